@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/records/equipment.h"
+#include "core/records/hero_in_dungeon.h"
+#include "core/records/record.h"
+
+// Strength summed up in one whole number.
+namespace DataManager {
+
+double Get_hero_power_index(bool in_dungeon);
+// Depends on the current hero's class and star; 0 for an empty slot.
+double Get_equip_power(const Ref<Equipment>& equip);
+double GetMonsterPower(const HeroInDungeon& fighter);
+// The hero and the worn pieces.
+double GetTotalPowerIndex(bool in_dungeon);
+// The same at home, plus the doll team.
+double Get_team_power();
+
+}  // namespace DataManager
