@@ -1,0 +1,195 @@
+#include "engine/gfx/renderer.h"
+
+#include <array>
+#include <numbers>
+
+#include <SDL_render.h>
+
+#include "engine/base/numbers.h"
+#include "engine/gfx/text_layout.h"
+
+namespace {
+
+// Text that a node enlarges by more than this is rasterised at a multiple of its usual size.
+constexpr float kTextStretchLimit = 1.3f;
+constexpr float kLargestTextZoom = 3;
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(RoundToInt(std::clamp(channel, 0.0f, 1.0f) * UINT8_MAX)); }
+
+Vec2 Snapped(Vec2 point) { return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)}; }
+
+// SDL counts rows from the top.
+SDL_Rect ToSdl(const Rect& rect, float height) {
+    const Rect whole{Snapped(rect.min), Snapped(rect.max)};
+    return {ToInt(whole.min.x), ToInt(height - whole.max.y), ToInt(whole.Width()), ToInt(whole.Height())};
+}
+
+bool IsUpright(const Affine& transform) { return transform.x_axis.y == 0 && transform.y_axis.x == 0; }
+
+float LargerScale(const Affine& transform) { return std::max(transform.x_axis.Length(), transform.y_axis.Length()); }
+
+SDL_BlendMode BlendMode(bool additive, bool opaque) {
+    return additive ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+void Tint(const Texture& texture, Color color, bool additive) {
+    SDL_SetTextureColorMod(texture.handle.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(texture.handle.get(), ToByte(color.a));
+    SDL_SetTextureBlendMode(texture.handle.get(), BlendMode(additive, texture.opaque && color.a >= 1));
+}
+
+/// The rectangle that `share` marks in `whole`, where (0, 0) to (1, 1) is all of it.
+Rect PartOf(const Rect& whole, const Rect& share) {
+    return {whole.min + whole.Size() * share.min, whole.min + whole.Size() * share.max};
+}
+
+Rect ShareOf(const Rect& whole, const Rect& part) {
+    const Vec2 inverse{1 / whole.Width(), 1 / whole.Height()};
+    return {(part.min - whole.min) * inverse, (part.max - whole.min) * inverse};
+}
+
+/// The nine pieces that borders cut a rectangle into.
+std::array<Rect, 9> Slices(const Rect& rect, const Insets& borders, float scale) {
+    const float xs[] = {rect.min.x, rect.min.x + borders.left * scale, rect.max.x - borders.right * scale, rect.max.x};
+    const float ys[] = {rect.min.y, rect.min.y + borders.bottom * scale, rect.max.y - borders.top * scale, rect.max.y};
+    std::array<Rect, 9> pieces;
+    for (int i = 0; i < 9; ++i) pieces[i] = {{xs[i % 3], ys[i / 3]}, {xs[i % 3 + 1], ys[i / 3 + 1]}};
+    return pieces;
+}
+
+/// Local units to a pixel of the borders, once they fit the rectangle.
+float BorderScale(const Rect& rect, const ImageDraw& image) {
+    const float across = image.slice.left + image.slice.right;
+    const float up = image.slice.top + image.slice.bottom;
+    float scale = image.slice_scale;
+    if (across > 0) scale = std::min(scale, rect.Width() / across);
+    if (up > 0) scale = std::min(scale, rect.Height() / up);
+    return scale;
+}
+
+Vec2 TopLeftOfLines(const TextLayout& layout, const Rect& box) {
+    const Vec2 spare = box.Size() - layout.size;
+    const HorizontalAlign horizontal = layout.style.horizontal;
+    const VerticalAlign vertical = layout.style.vertical;
+    const float left = horizontal == HorizontalAlign::Left ? 0 : horizontal == HorizontalAlign::Right ? 1 : 0.5f;
+    const float top = vertical == VerticalAlign::Top ? 0 : vertical == VerticalAlign::Bottom ? 1 : 0.5f;
+    return {box.min.x + spare.x * left, box.max.y - spare.y * top};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target) : target_(target), textures_(target) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(target, &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Renderer::Draw(const DrawList& list, float pixels_per_unit) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(target_, &width, &height);
+    height_ = static_cast<float>(height);
+    pixels_per_unit_ = pixels_per_unit;
+    const Rect window{{}, {static_cast<float>(width), height_}};
+
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, UINT8_MAX);
+    SDL_RenderClear(target_);
+    for (const DrawItem& item : list) {
+        const SDL_Rect clip = ToSdl(item.clip.Intersection(window), height_);
+        if (SDL_RectEmpty(&clip) || ToByte(item.color.a) == 0 || item.transform.Determinant() == 0) continue;
+        SDL_RenderSetClipRect(target_, &clip);
+        std::visit([&](const auto& content) { Draw(item, content); }, item.content);
+    }
+    SDL_RenderSetClipRect(target_, nullptr);
+    textures_.Sweep();
+}
+
+void Renderer::Draw(const DrawItem& item, const ImageDraw& image) {
+    const Rect shown = PartOf(item.rect, image.shown);
+    if (shown.IsEmpty()) return;
+    if (!image.sprite && IsUpright(item.transform)) {
+        const SDL_Rect area = ToSdl(item.transform.Bounds(shown), height_);
+        const Color color = item.color;
+        SDL_SetRenderDrawBlendMode(target_, BlendMode(image.additive, color.a >= 1));
+        SDL_SetRenderDrawColor(target_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+        if (!SDL_RectEmpty(&area)) SDL_RenderFillRect(target_, &area);
+        return;
+    }
+
+    const Vec2 natural = image.sprite ? image.sprite.Size() : textures_.White().size;
+    const bool sliced = image.sprite && image.slice != Insets{};
+    const float border_scale = BorderScale(item.rect, image);
+    const float stretch =
+        sliced ? border_scale : std::max(item.rect.Width() / natural.x, item.rect.Height() / natural.y);
+    const Texture& texture =
+        image.sprite ? textures_.ForSprite(image.sprite, stretch * LargerScale(item.transform)) : textures_.White();
+    Tint(texture, item.color, image.additive);
+
+    const Rect whole{{}, texture.size};
+    if (!sliced) return Copy(texture, PartOf(whole, image.shown), item.transform, shown, software_);
+    const auto sources = Slices(whole, image.slice, texture.size.x / natural.x);
+    const auto areas = Slices(item.rect, image.slice, border_scale);
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const Rect area = areas[i].Intersection(shown);
+        if (!area.IsEmpty()) Copy(texture, PartOf(sources[i], ShareOf(areas[i], area)), item.transform, area, true);
+    }
+}
+
+void Renderer::Draw(const DrawItem& item, const TextDraw& text) {
+    const int length = text.shown_length < 0 ? text.block.Length() : text.shown_length;
+    if (length == 0 || text.block.Length() == 0) return;
+    const float zoom = std::ceil(LargerScale(item.transform) / pixels_per_unit_ / kTextStretchLimit);
+    const float scale = pixels_per_unit_ * std::clamp(zoom, 1.0f, kLargestTextZoom);
+    const TextureCache::Text& cached = textures_.ForText(text.block, scale, item.color.WithAlpha(1), length);
+    const Texture& texture = cached.texture;
+    Tint(texture, kWhite.WithAlpha(item.color.a), false);
+
+    // From the texture's pixels to the window's, starting on a whole pixel so that the letters stay sharp.
+    const Vec2 top_left = TopLeftOfLines(*text.block.layout(), item.rect) + Vec2{-cached.margin, cached.margin} / scale;
+    Affine transform = item.transform * Affine::Place(top_left, 0, {1 / scale, 1 / scale});
+    transform.origin = Snapped(transform.origin);
+    Copy(texture, {{}, texture.size}, transform, {{0, -texture.size.y}, {texture.size.x, 0}}, true);
+}
+
+void Renderer::Copy(const Texture& texture, const Rect& source, const Affine& transform, const Rect& area,
+                    bool snap) const {
+    SDL_Rect from = ToSdl(source, texture.size.y);
+    from.w = std::max(from.w, 1);
+    from.h = std::max(from.h, 1);
+
+    Rect to;
+    double clockwise = 0;
+    int flip = SDL_FLIP_NONE;
+    if (IsUpright(transform)) {
+        // Neighbouring slices share their corners exactly, so snapping them leaves no seam.
+        const Vec2 one = snap ? Snapped(transform.Apply(area.min)) : transform.Apply(area.min);
+        const Vec2 other = snap ? Snapped(transform.Apply(area.max)) : transform.Apply(area.max);
+        to = {{std::min(one.x, other.x), std::min(one.y, other.y)},
+              {std::max(one.x, other.x), std::max(one.y, other.y)}};
+        flip = (one.x > other.x ? SDL_FLIP_HORIZONTAL : 0) | (one.y > other.y ? SDL_FLIP_VERTICAL : 0);
+    } else {
+        const Vec2 center = transform.Apply(area.Center());
+        const Vec2 reach = area.Size() * Vec2{transform.x_axis.Length(), transform.y_axis.Length()} / 2;
+        to = {center - reach, center + reach};
+        clockwise = -std::atan2(transform.x_axis.y, transform.x_axis.x) * 180 / std::numbers::pi;
+        flip = transform.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    }
+    if (!(to.Width() >= 1 && to.Height() >= 1)) return;
+    const SDL_FRect onto{to.min.x, height_ - to.max.y, to.Width(), to.Height()};
+    SDL_RenderCopyExF(target_, texture.handle.get(), &from, &onto, clockwise, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+Bitmap DrawToBitmap(const DrawList& list, Vec2 size, float pixels_per_unit) {
+    Bitmap bitmap(ToInt(size.x), ToInt(size.y));
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 0,
+                                           bitmap.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_BGRA32),
+        SDL_FreeSurface);
+    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target(
+        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+    Renderer(target.get()).Draw(list, pixels_per_unit);
+    SDL_RenderFlush(target.get());
+    for (Pixel& pixel : bitmap.pixels) pixel.a = UINT8_MAX;
+    return bitmap;
+}

@@ -1,0 +1,156 @@
+#include "engine/gfx/text.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/base/strings.h"
+#include "engine/gfx/fonts.h"
+#include "engine/gfx/markup.h"
+#include "engine/gfx/text_layout.h"
+
+namespace {
+
+// As shares of the size. The baseline puts the middle of capitals and ideographs at the middle of the line.
+constexpr float kLineHeight = 1.25f;
+constexpr float kBaseline = 0.975f;
+constexpr float kBlankInLine = kLineHeight - 1;
+
+constexpr float kShrinkStep = 0.95f;
+constexpr float kSlack = 0.01f;
+
+bool IsIdeographic(char32_t code) { return code >= 0x2E80; }
+
+bool IsAnyOf(char32_t code, std::u32string_view set) { return set.find(code) != set.npos; }
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (IsAnyOf(after, U" ，。、；：？！）》」』】”’…%,.!?:;)") || IsAnyOf(before, U"（《「『【“‘(")) return false;
+    const bool after_hyphen = before == U'-' && after >= U'A';
+    return before == U' ' || after_hyphen || IsIdeographic(before) || IsIdeographic(after);
+}
+
+std::vector<MarkedCharacter> Read(std::string_view text, bool rich) {
+    if (rich) return ParseMarkup(text);
+    std::vector<MarkedCharacter> characters;
+    for (const char32_t code : DecodeUtf8(text)) characters.push_back({code});
+    return characters;
+}
+
+/// Lays a text out at one font size.
+class Typesetter {
+public:
+    using Characters = std::span<const MarkedCharacter>;
+
+    Typesetter(const TextStyle& style, Vec2 box, float font_size) : style_(style), box_(box), font_size_(font_size) {}
+
+    TextLayout Set(Characters text) {
+        const std::vector<Characters> lines = BreakLines(text);
+        TextLayout layout{.style = style_, .font_size = font_size_};
+        layout.characters.reserve(text.size());
+        for (const Characters line : lines) layout.size.x = std::max(layout.size.x, WidthOf(line));
+        float top = 0;
+        for (const Characters line : lines) {
+            const float size = LargestSizeIn(line);
+            Place(line, {(layout.size.x - WidthOf(line)) * Indent(), top + size * kBaseline}, layout);
+            layout.size.y = top + size * kLineHeight;
+            top += size * kLineHeight * style_.line_spacing + style_.extra_line_gap;
+        }
+        layout.overflows = (box_.x > 0 && layout.size.x > box_.x + kSlack) ||
+                           (box_.y > 0 && layout.size.y - font_size_ * kBlankInLine > box_.y + kSlack);
+        return layout;
+    }
+
+    bool SplitAWord() const { return split_a_word_; }
+
+private:
+    float SizeOf(const MarkedCharacter& character) const {
+        return character.size ? *character.size * font_size_ / style_.size : font_size_;
+    }
+
+    float AdvanceOf(const MarkedCharacter& character) const {
+        if (character.code < U' ') return 0;
+        return Fonts::Advance(character.code) * SizeOf(character) + style_.extra_letter_gap;
+    }
+
+    float WidthOf(Characters line) const {
+        while (!line.empty() && line.back().code <= U' ') line = line.first(line.size() - 1);
+        float width = 0;
+        for (const MarkedCharacter& character : line) width += AdvanceOf(character);
+        return width;
+    }
+
+    float LargestSizeIn(Characters line) const {
+        float size = 0;
+        for (const MarkedCharacter& character : line) size = std::max(size, SizeOf(character));
+        return size;
+    }
+
+    float Indent() const {
+        return style_.horizontal == HorizontalAlign::Left ? 0 : style_.horizontal == HorizontalAlign::Right ? 1 : 0.5f;
+    }
+
+    size_t LengthOfFirstLine(Characters text) {
+        const bool wraps = style_.wrap && box_.x > 0;
+        size_t last_break = 0;
+        float width = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i].code == U'\n') return i + 1;
+            if (i > 0 && MayBreakBetween(text[i - 1].code, text[i].code)) last_break = i;
+            width += AdvanceOf(text[i]);
+            if (!wraps || i == 0 || text[i].code == U' ' || width <= box_.x + kSlack) continue;
+            split_a_word_ |= last_break == 0;
+            return last_break == 0 ? i : last_break;
+        }
+        return text.size();
+    }
+
+    std::vector<Characters> BreakLines(Characters text) {
+        std::vector<Characters> lines;
+        while (!text.empty()) {
+            lines.push_back(text.first(LengthOfFirstLine(text)));
+            text = text.subspan(lines.back().size());
+        }
+        return lines;
+    }
+
+    void Place(Characters line, Vec2 pen, TextLayout& layout) const {
+        for (const MarkedCharacter& character : line) {
+            layout.characters.push_back({character.code, character.color, SizeOf(character), pen});
+            pen.x += AdvanceOf(character);
+        }
+    }
+
+    const TextStyle& style_;
+    Vec2 box_;
+    float font_size_;
+    bool split_a_word_ = false;
+};
+
+TextLayout SetToFit(std::span<const MarkedCharacter> text, const TextStyle& style, Vec2 box) {
+    const float smallest = style.min_size > 0 ? std::min(style.min_size, style.size) : style.size;
+    for (float size = style.size;; size = std::max(smallest, size * kShrinkStep)) {
+        Typesetter typesetter(style, box, size);
+        TextLayout layout = typesetter.Set(text);
+        if (size <= smallest || (!layout.overflows && !typesetter.SplitAWord())) return layout;
+    }
+}
+
+}  // namespace
+
+TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box)
+    : layout_(std::make_shared<TextLayout>(SetToFit(Read(text, style.rich), style, box))) {}
+
+Vec2 TextBlock::Size() const { return layout_ ? layout_->size : Vec2{}; }
+
+float TextBlock::FontSize() const { return layout_ ? layout_->font_size : 0; }
+
+bool TextBlock::Overflows() const { return layout_ && layout_->overflows; }
+
+int TextBlock::Length() const { return layout_ ? static_cast<int>(layout_->characters.size()) : 0; }
+
+std::string StripMarkup(std::string_view text) {
+    std::u32string plain;
+    for (const MarkedCharacter& character : ParseMarkup(text)) plain += character.code;
+    return EncodeUtf8(plain);
+}
+
+bool FontsHave(char32_t character) { return Fonts::Has(character); }

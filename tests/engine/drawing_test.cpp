@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/sprite_data.h"
+#include "engine/gfx/text_layout.h"
+#include "support/sandbox.h"
+
+namespace {
+
+constexpr Pixel kBlackPixel{0, 0, 0, 255};
+constexpr Pixel kRedPixel{0, 0, 255, 255};
+constexpr Pixel kBluePixel{255, 0, 0, 255};
+constexpr Rect kWindow{{0, 0}, {100, 100}};
+
+std::vector<std::u32string> LinesOf(const TextBlock& block) {
+    std::vector<std::u32string> lines;
+    float baseline = -1;
+    for (const PlacedCharacter& character : block.layout()->characters) {
+        if (character.pen.y != std::exchange(baseline, character.pen.y)) lines.emplace_back();
+        lines.back() += character.code;
+    }
+    return lines;
+}
+
+/// Blue, with a red stripe 4 pixels wide down its left side.
+Sprite StripedSprite() {
+    Bitmap bitmap(16, 16, kBluePixel);
+    for (int i = 0; i < 4 * 16; ++i) bitmap.At(i % 4, i / 4) = kRedPixel;
+    const Files::Path file = Files::SaveDirectory() / "striped.png";
+    EXPECT_TRUE(bitmap.SavePng(file));
+    return Sprite(std::make_shared<SpriteData>("striped", file, Vec2{16, 16}));
+}
+
+Bitmap DrawImage(const ImageDraw& image, const Affine& transform = {}, const Rect& clip = kWindow) {
+    return DrawToBitmap({{transform, kWindow, clip, kWhite, image}}, kWindow.Size(), 1);
+}
+
+TEST(Text, WrapsAtBlanksAndBetweenIdeographsButNeverBeforePunctuation) {
+    const TextStyle style{.size = 40};
+    using Lines = std::vector<std::u32string>;
+    EXPECT_EQ(LinesOf({"sleep well\ncat", style, {150, 0}}), (Lines{U"sleep ", U"well\n", U"cat"}));
+    EXPECT_EQ(LinesOf({"今晚好梦，猫神", style, {170, 0}}), (Lines{U"今晚好", U"梦，猫神"}));
+    EXPECT_EQ(TextBlock("a\nb", style, {}).Size().y, 100);
+}
+
+TEST(Text, ShrinksRatherThanOverflowOrSplitAWord) {
+    const TextStyle style{.size = 40, .min_size = 20};
+    const TextBlock word("Dreamwalker", style, {180, 200});
+    EXPECT_EQ(LinesOf(word).size(), 1U);
+    EXPECT_LT(word.FontSize(), 40);
+    EXPECT_FALSE(word.Overflows());
+    const TextBlock essay("far too many words for so small a box", style, {100, 30});
+    EXPECT_EQ(essay.FontSize(), 20);
+    EXPECT_TRUE(essay.Overflows());
+}
+
+TEST(Text, MarkupNestsAndStrayBracketsAreText) {
+    const TextBlock block("<color=#ff0000ff>a<size=80><color=white>b</color>c</size></color>d", {}, {});
+    const auto& characters = block.layout()->characters;
+    ASSERT_EQ(block.Length(), 4);
+    EXPECT_EQ(characters[1].color, kWhite);
+    EXPECT_EQ(characters[2].color, kRed);
+    EXPECT_EQ(characters[2].size, 80);
+    EXPECT_EQ(characters[3].color, std::nullopt);
+    EXPECT_EQ(StripMarkup("1 < 2 <b>and</b> <3>"), "1 < 2 and <3>");
+}
+
+TEST(Renderer, SlicesKeepTheirWidthWhileThePictureStretches) {
+    const Sprite sprite = StripedSprite();
+    EXPECT_EQ(DrawImage({sprite}).At(10, 50), kRedPixel);
+    const Bitmap sliced = DrawImage({sprite, {4, 4, 4, 4}});
+    EXPECT_EQ(sliced.At(3, 50), kRedPixel);
+    EXPECT_EQ(sliced.At(4, 50), kBluePixel);
+}
+
+TEST(Renderer, MirrorsTurnsCropsAndClipsWithYUp) {
+    const Sprite sprite = StripedSprite();
+    EXPECT_EQ(DrawImage({sprite}, Affine::Place({100, 0}, 0, {-1, 1})).At(95, 50), kRedPixel);
+    EXPECT_GT(DrawImage({sprite}, Affine::Place({100, 0}, 90, {1, 1})).At(50, 95).r, 240);
+    EXPECT_EQ(DrawImage({.sprite = sprite, .shown = {{0, 0}, {0.5f, 1}}}).At(60, 50), kBlackPixel);
+    const Bitmap lower_half = DrawImage({sprite}, {}, {{0, 0}, {100, 50}});
+    EXPECT_EQ(lower_half.At(60, 25), kBlackPixel);
+    EXPECT_EQ(lower_half.At(60, 75), kBluePixel);
+}
+
+}  // namespace
