@@ -1,0 +1,145 @@
+#include "engine/scene/stage.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/base/state.h"
+#include "engine/input/dispatch.h"
+#include "engine/scene/canvas.h"
+#include "engine/scene/listeners.h"
+#include "engine/scene/placement.h"
+#include "engine/scene/scenery.h"
+#include "engine/scene/screens.h"
+#include "engine/scene/tree.h"
+#include "engine/tween/tweens.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+
+namespace Stage {
+namespace {
+
+struct ResizeListeners : Listeners<> {};
+
+}  // namespace
+
+void Resize(Vec2 pixels) {
+    if (pixels.x < 1 || pixels.y < 1 || pixels == PixelSize()) return;
+    NodeData& root = Tree::state().root;
+    root.size_delta = pixels;
+    Tree::Touch(root);
+    for (const Node& canvas : Canvases()) canvas.Get<Canvas>().Refit();
+    AppState<ResizeListeners>().Notify();
+}
+
+void Handle(const InputEvent& event) { Input::Dispatch(event); }
+
+void Update(float seconds) {
+    Screens::AdvanceLoad();
+    Tree::Tick(seconds);
+    Tweens::Update(seconds);
+    Placement::Arrange(Tree::state().root);
+    Input::EndFrame();
+    Tree::FreeDestroyed();
+}
+
+void Draw(DrawList& list) {
+    for (const Scenery::Piece& piece : Scenery::Pieces()) {
+        if (piece.tint.a <= 0) continue;
+        Painter painter(list, piece);
+        for (const auto& component : piece.node->components)
+            if (component->IsAwake()) component->OnDraw(painter);
+    }
+    Tree::state().needs_redraw = false;
+}
+
+bool NeedsRedraw() {
+    Placement::Arrange(Tree::state().root);
+    return Tree::state().needs_redraw;
+}
+
+bool IsAnimating() { return !Tree::state().ticking.empty() || Tweens::AnyVisible() || Screens::IsLoading(); }
+
+bool WantsTyping() { return InputField::Focused() != nullptr; }
+
+Vec2 PixelSize() { return Tree::state().root.size_delta; }
+
+void OnResize(const Node& owner, std::function<void()> callback) {
+    AppState<ResizeListeners>().Add(owner, std::move(callback));
+}
+
+Node AddCanvas(std::string_view name) {
+    NodeData& data = Tree::Begin(Tree::state().root, {});
+    const Node canvas(&data);
+    canvas.SetName(name).Add<Canvas>();
+    Tree::Finish(data);
+    return canvas;
+}
+
+std::vector<Node> Canvases() {
+    std::vector<Node> canvases;
+    for (const auto& canvas : Tree::state().root.children) canvases.emplace_back(canvas.get());
+    return canvases;
+}
+
+Node TryFind(std::string_view path) {
+    if (path.starts_with('/')) path.remove_prefix(1);
+    const std::string_view name = path.substr(0, path.find('/'));
+    path.remove_prefix(std::min(path.size(), name.size() + 1));
+    for (const auto& canvas : Tree::state().root.children)
+        if (canvas->name == name) return Node(canvas.get()).TryFind(path);
+    return {};
+}
+
+Node Find(std::string_view path) {
+    Node found = TryFind(path);
+    if (!found) Log::Error("no node \"{}\"", path);
+    return found;
+}
+
+std::vector<Node> FindTagged(std::string_view tag, bool hidden_too) {
+    std::vector<Node> found;
+    Tree::ForEach(Tree::state().root, [&](const NodeData& node) {
+        if (node.tag == tag && (hidden_too || node.visible)) found.emplace_back(&node);
+    });
+    return found;
+}
+
+Rect PixelRect(const Node& node) {
+    if (!node.data()) return {};
+    const Rect rect = Placement::RectOf(*node.data(), node.Size());
+    return Placement::ToPixels(*node.data()).Bounds(rect);
+}
+
+Node HitAt(Vec2 pixel) { return Node(Scenery::HitAt(pixel)); }
+
+Node ControlAt(Vec2 pixel) {
+    for (Node node = HitAt(pixel); node; node = node.Parent()) {
+        if (const Control* control = node.TryGet<Control>(); control && control->IsAwake())
+            return control->IsInteractable() ? node : Node();
+        if (node.data()->taps == Taps::Stop) break;
+    }
+    return {};
+}
+
+std::vector<Node> VisibleControls() {
+    std::vector<Node> controls;
+    for (const Scenery::Piece& piece : Scenery::Pieces())
+        if (const Node node(piece.node); piece.reachable && node.IsInteractable() && piece.IsInView())
+            controls.push_back(node);
+    return controls;
+}
+
+void ScrollIntoView(const Node& node) {
+    for (Node outer = node.Parent(); outer; outer = outer.Parent())
+        if (ScrollView* view = outer.TryGet<ScrollView>(); view && node.IsInside(view->Content())) view->Reveal(node);
+}
+
+std::vector<Node> OverflowingTexts() {
+    std::vector<Node> texts;
+    for (const Scenery::Piece& piece : Scenery::Pieces())
+        if (Text* text = Node(piece.node).TryGet<Text>(); text && text->Overflows()) texts.push_back(text->node());
+    return texts;
+}
+
+}  // namespace Stage

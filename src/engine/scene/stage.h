@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/gfx/draw_list.h"
+#include "engine/input/input_event.h"
+#include "engine/scene/node.h"
+
+/// All the canvases in the window. Pixels here are window pixels: from the bottom left, y up.
+namespace Stage {
+
+// --- For the main loop
+
+void Resize(Vec2 pixels);
+void Handle(const InputEvent& event);
+/// One frame: a pending screen load, components' hooks, tweens, layout, and the freeing of destroyed nodes.
+void Update(float seconds);
+/// Adds the picture to the list.
+void Draw(DrawList& list);
+/// Whether anything visible has changed since the last Draw.
+bool NeedsRedraw();
+/// Whether something visible is in motion or about to be. Tweens on hidden nodes do not count, but still need Update.
+bool IsAnimating();
+/// Whether an input field has the keyboard.
+bool WantsTyping();
+
+// --- For the game
+
+Vec2 PixelSize();
+/// Calls back after every change of the window's size, for as long as `owner` exists.
+void OnResize(const Node& owner, std::function<void()> callback);
+
+Node AddCanvas(std::string_view name);
+std::vector<Node> Canvases();
+/// A path that starts with a canvas's name: "MainCanvas/AdjustFrame", with or without a leading '/'.
+Node Find(std::string_view path);
+Node TryFind(std::string_view path);
+std::vector<Node> FindTagged(std::string_view tag, bool hidden_too = false);
+
+// --- For tests and the play driver
+
+/// The box around the node, whether or not masks or the window's edge cut it.
+Rect PixelRect(const Node& node);
+/// The topmost node that takes taps there.
+Node HitAt(Vec2 pixel);
+/// The interactable button, toggle, slider or input field that a tap there would reach.
+Node ControlAt(Vec2 pixel);
+/// The interactable controls that are at least partly in view, covered or not, in drawing order.
+std::vector<Node> VisibleControls();
+/// Scrolls every scroll view around the node just far enough to show it.
+void ScrollIntoView(const Node& node);
+/// The visible texts that do not fit their boxes, even shrunk.
+std::vector<Node> OverflowingTexts();
+
+}  // namespace Stage
