@@ -40,7 +40,7 @@ struct Data {
     int EneryNumOfDiamond = kDailyEnergyPurchases;
     int FireNumOfFreeAd = kDailyCampfireAds;
     int RefreshFreeAdTime = 0;                   // market refreshes in the current run
-    Ref<Quest> curMission = MakeRef<Quest>("");  // never null; its id is empty between missions
+    Ref<Quest> curMission = New<Quest>("");  // never null; its id is empty between missions
     bool inMissionDungeon = false;
     int missionIndex = 0;
     bool inQuestDungeon = false;
@@ -67,6 +67,8 @@ struct Flags {
 
 Flags& flags();
 
+// Loads the record; false, with a fresh one in its place, when the file is missing, empty or damaged.
+bool LoadData();
 // Saves every record. The files are written together at the end of the frame, as the records then stand.
 void SaveGame();
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/records/record.h"
+#include "engine/base/ref.h"
 
 struct Equipment;
 struct Item;
@@ -19,8 +18,6 @@ inline constexpr char kEnergyTag[] = "EnergyNum";
 // Texts are already translated, and any action may be empty.
 class Notices {
 public:
-    using Action = std::function<void()>;
-
     // A question with a title. `on_open` may adjust the dialog just before it shows.
     struct Question {
         std::string title;
@@ -54,13 +51,13 @@ namespace ViewManager {
 void PopUpMessage(const std::string& text);
 // A toast that is dropped when another of its kind showed in the last two seconds.
 void PopUpMessageWithGap(const std::string& text);
-void PopUpYesOrNo(const std::string& text, const Notices::Action& on_yes);
-void PopUpYesOrNo(const std::string& title, const std::string& body, const Notices::Action& on_yes,
-                  const Notices::Action& on_no, const Notices::Action& on_open = {});
-void PopUpInfo(const std::string& title, const std::string& body, const Notices::Action& on_ok = {});
+void PopUpYesOrNo(const std::string& text, const Action& on_yes);
+void PopUpYesOrNo(const std::string& title, const std::string& body, const Action& on_yes,
+                  const Action& on_no, const Action& on_open = {});
+void PopUpInfo(const std::string& title, const std::string& body, const Action& on_ok = {});
 // Lists rewards; it grants nothing.
 void Show_claim_item(const std::vector<Ref<Item>>& items, const std::vector<Ref<Equipment>>& equips,
-                     const Notices::Action& on_ok = {});
+                     const Action& on_ok = {});
 void HideClaimPanel();
 void AchievePop(const std::string& text);
 // Redraws the labels of one currency, or of all three.
@@ -72,7 +69,7 @@ void UpdateAllTagUI();
 namespace ConversationManager {
 
 // Plays a scene of the dialogue script, or the given script lines.
-void StartConversation(const std::string& scene, const Notices::Action& on_end = {});
-void StartConversation(const std::vector<std::string>& lines, const Notices::Action& on_end = {});
+void StartConversation(const std::string& scene, const Action& on_end = {});
+void StartConversation(const std::vector<std::string>& lines, const Action& on_end = {});
 
 }  // namespace ConversationManager

@@ -24,7 +24,7 @@ struct Data {
     int maxEnergy = 21;
     int inDungeon = 0;  // 1 while a run is open
     int heroIndex = 0;
-    std::vector<Ref<HeroData>> heroList = {MakeRef<HeroData>()};
+    std::vector<Ref<HeroData>> heroList = {New<HeroData>()};
     std::vector<Ref<Equipment>> equipInventory;  // without the worn pieces
     std::vector<Ref<Item>> ItemInventory;
     std::vector<Ref<Item>> SpItemInventory;  // Special items, coins and gems among them

@@ -22,5 +22,5 @@ struct Buff {
     Buff(std::string_view buff_name, BuffType type, int rounds)
         : name(buff_name), id(type), roundsLeft(rounds), chance(100), show(true) {}
 
-    Ref<Buff> Copy() const { return MakeRef<Buff>(*this); }
+    Ref<Buff> Copy() const { return New<Buff>(*this); }
 };

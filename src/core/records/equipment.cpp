@@ -6,7 +6,7 @@ bool Attr::IsRunestoneLine() const {
 }
 
 Ref<Equipment> Equipment::Copy() const {
-    Ref<Equipment> copy = MakeRef<Equipment>(*this);
+    Ref<Equipment> copy = New<Equipment>(*this);
     copy->E_AddStr = copy->E_AddHel = copy->E_AddSpi = copy->E_AddLuc = copy->E_AddDex = 0;
     copy->E_AddTimesCurrent = 0;
     for (Attr& line : copy->E_AttributeList) line.range = "0-0";

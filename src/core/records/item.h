@@ -28,7 +28,7 @@ struct Item {
 
     // A new stack of the same item with the same marks. It never takes this stack's count.
     Ref<Item> Copy(double count = 1) const {
-        Ref<Item> copy = MakeRef<Item>(*this);
+        Ref<Item> copy = New<Item>(*this);
         copy->num = count;
         return copy;
     }

@@ -1,19 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <utility>
 #include <vector>
 
 #include "core/name_list.h"
-
-// Records with an identity (a bag stack, a worn piece, a fighter) are shared through a Ref; null is an empty slot.
-template <class T>
-using Ref = std::shared_ptr<T>;
-
-template <class T, class... Args>
-Ref<T> MakeRef(Args&&... args) {
-    return std::make_shared<T>(std::forward<Args>(args)...);
-}
+#include "engine/base/ref.h"
 
 // Lists a record's fields once, in file order, for both saving and loading. A field is saved under its own name
 // unless it is wrapped in SAVED_AS. Fields may be numbers, bool, enumerations, std::string (the empty string is

@@ -16,7 +16,7 @@ struct Skill {
     Skill() = default;
     Skill(SkillType type, double mp_cost, int cooldown) : id(type), mpCost(mp_cost), level(1), coolDownTime(cooldown) {}
 
-    Ref<Skill> Copy() const { return MakeRef<Skill>(*this); }
+    Ref<Skill> Copy() const { return New<Skill>(*this); }
 };
 
 // A skill granted by a piece of equipment, `num` times over.

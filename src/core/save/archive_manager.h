@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/save/save_file.h"
+#include "core/save/save_folder.h"
 #include "core/save/save_text.h"
 
 // Keeps the records in their files.
@@ -42,21 +43,18 @@ void Save(SaveFile file);
 // Writes what has been asked for right now. False when that failed; it is then tried again with the next save.
 bool Flush();
 
-// Copies the save files into a dated folder beside them and tells the player where. Call it before dropping a game.
+// Copies the save files into a dated folder beside them and tells the player where, unless nothing has been saved
+// since the last copy. Call it before dropping a record. Should the copy fail, nothing is saved until it succeeds.
 void KeepCopyOfSaves();
+// False on the very first launch.
 bool AnySaveExists();
 
 // For the cloud backup: a file's bytes as on disk, after a Flush.
 std::optional<std::string> ReadFileBytes(SaveFile file);
 
-struct RestoredFile {
-    SaveFile file;
-    std::string bytes;
-};
-
 // Replaces the files, all or none, keeping a copy of the old ones. After a success the running game saves nothing
 // but the account record, so that the restored game is what the next start finds.
-bool Restore(const std::vector<RestoredFile>& files);
+bool Restore(const std::vector<SaveFolder::Content>& files);
 bool WasRestored();
 
 }  // namespace ArchiveManager

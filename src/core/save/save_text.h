@@ -73,7 +73,7 @@ struct NullableForm {
         value.reset();
         if (text == NullStr) return true;
         if constexpr (std::is_same_v<Holder, Ref<T>>) {
-            value = MakeRef<T>();
+            value = New<T>();
         } else {
             value.emplace();
         }
