@@ -1,6 +1,5 @@
 #include "account/account_record.h"
 
-
 #include "core/save/archive_manager.h"
 #include "engine/base/state.h"
 

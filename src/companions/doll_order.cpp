@@ -19,11 +19,13 @@ std::string DollOfClip(const Item& clip) {
 }  // namespace
 
 void SortDolls() {
-    std::ranges::stable_sort(data().dolls, std::greater{}, [](const Ref<Doll>& doll) { return DollManager::Get_rare(doll->ID); });
+    std::ranges::stable_sort(data().dolls, std::greater{},
+                             [](const Ref<Doll>& doll) { return DollManager::Get_rare(doll->ID); });
 }
 
 void SortDolls(std::vector<Ref<Item>>& clips) {
-    std::ranges::stable_sort(clips, std::greater{}, [](const Ref<Item>& clip) { return DollManager::Get_rare(DollOfClip(*clip)); });
+    std::ranges::stable_sort(clips, std::greater{},
+                             [](const Ref<Item>& clip) { return DollManager::Get_rare(DollOfClip(*clip)); });
 }
 
 }  // namespace DataManager

@@ -1,6 +1,5 @@
 #include "core/constant.h"
 
-
 #include "core/language.h"
 
 namespace Constant {
@@ -23,7 +22,8 @@ std::string GetNameForAttr(AttrType attr) {
 }
 
 std::string GetNameForItemType(ItemType type) {
-    return NameFromKeys(type, {"item_type_spe", "item_type_inbat", "item_type_indun", "item_type_athome", "item_type_scroll"});
+    return NameFromKeys(
+        type, {"item_type_spe", "item_type_inbat", "item_type_indun", "item_type_athome", "item_type_scroll"});
 }
 
 std::string GetNameForRareType(int rarity) { return NumberedName("rare_", rarity); }

@@ -39,7 +39,7 @@ struct Data {
     int EneryNumOfFreeAd = kDailyEnergyAds;
     int EneryNumOfDiamond = kDailyEnergyPurchases;
     int FireNumOfFreeAd = kDailyCampfireAds;
-    int RefreshFreeAdTime = 0;                   // market refreshes in the current run
+    int RefreshFreeAdTime = 0;               // market refreshes in the current run
     Ref<Quest> curMission = New<Quest>("");  // never null; its id is empty between missions
     bool inMissionDungeon = false;
     int missionIndex = 0;

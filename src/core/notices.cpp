@@ -1,6 +1,5 @@
 #include "core/notices.h"
 
-
 #include "engine/base/state.h"
 
 void Notices::StartConversation(const std::string& /*scene*/, const Action& on_end) { Run(on_end); }
@@ -15,7 +14,8 @@ void PopUpMessageWithGap(const std::string& text) { Port<Notices>().PopUpMessage
 
 void PopUpYesOrNo(const std::string& text, const Action& on_yes) { Port<Notices>().PopUpYesOrNo(text, on_yes); }
 
-void PopUpYesOrNo(const std::string& title, const std::string& body, const Action& on_yes, const Action& on_no, const Action& on_open) {
+void PopUpYesOrNo(const std::string& title, const std::string& body, const Action& on_yes, const Action& on_no,
+                  const Action& on_open) {
     Port<Notices>().PopUpQuestion({title, body, on_yes, on_no, on_open});
 }
 
@@ -23,7 +23,8 @@ void PopUpInfo(const std::string& title, const std::string& body, const Action& 
     Port<Notices>().PopUpInfo(title, body, on_ok);
 }
 
-void Show_claim_item(const std::vector<Ref<Item>>& items, const std::vector<Ref<Equipment>>& equips, const Action& on_ok) {
+void Show_claim_item(const std::vector<Ref<Item>>& items, const std::vector<Ref<Equipment>>& equips,
+                     const Action& on_ok) {
     Port<Notices>().Show_claim_item(items, equips, on_ok);
 }
 
@@ -41,7 +42,9 @@ void UpdateAllTagUI() {
 
 namespace ConversationManager {
 
-void StartConversation(const std::string& scene, const Action& on_end) { Port<Notices>().StartConversation(scene, on_end); }
+void StartConversation(const std::string& scene, const Action& on_end) {
+    Port<Notices>().StartConversation(scene, on_end);
+}
 
 void StartConversation(const std::vector<std::string>& lines, const Action& on_end) {
     Port<Notices>().StartConversationLines(lines, on_end);

@@ -52,8 +52,8 @@ void PopUpMessage(const std::string& text);
 // A toast that is dropped when another of its kind showed in the last two seconds.
 void PopUpMessageWithGap(const std::string& text);
 void PopUpYesOrNo(const std::string& text, const Action& on_yes);
-void PopUpYesOrNo(const std::string& title, const std::string& body, const Action& on_yes,
-                  const Action& on_no, const Action& on_open = {});
+void PopUpYesOrNo(const std::string& title, const std::string& body, const Action& on_yes, const Action& on_no,
+                  const Action& on_open = {});
 void PopUpInfo(const std::string& title, const std::string& body, const Action& on_ok = {});
 // Lists rewards; it grants nothing.
 void Show_claim_item(const std::vector<Ref<Item>>& items, const std::vector<Ref<Equipment>>& equips,

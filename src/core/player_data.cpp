@@ -25,8 +25,10 @@ bool HoldsDoll(const std::vector<Ref<Doll>>& dolls, std::string_view id) {
 
 bool Data::IsSound() const {
     const bool has_current_hero = heroIndex >= 0 && std::cmp_less(heroIndex, heroList.size());
-    const bool no_gaps = AllPresent(heroList) && AllPresent(equipInventory) && AllPresent(ItemInventory) && AllPresent(SpItemInventory) && AllPresent(packageList) && AllPresent(dolls);
-    const bool sizes_fit = dollsTeam.size() == kDollTeamSize && Shop_mat.size() == kRunShopSlots && Shop_equip.size() == kRunShopSlots && Shop_RefreshTimes.size() == kRefreshableShops;
+    const bool no_gaps = AllPresent(heroList) && AllPresent(equipInventory) && AllPresent(ItemInventory) &&
+                         AllPresent(SpItemInventory) && AllPresent(packageList) && AllPresent(dolls);
+    const bool sizes_fit = dollsTeam.size() == kDollTeamSize && Shop_mat.size() == kRunShopSlots &&
+                           Shop_equip.size() == kRunShopSlots && Shop_RefreshTimes.size() == kRefreshableShops;
     return has_current_hero && no_gaps && sizes_fit && !unlockArea.empty();
 }
 
@@ -69,7 +71,8 @@ bool CheakContainDoll(std::string_view id) { return HoldsDoll(data().dolls, id);
 bool If_have_doll(std::string_view id) { return CheakContainDoll(id) || HoldsDoll(data().dollsTeam, id); }
 
 bool IfHaveHero(int hero_class) {
-    return FindIn(data().heroList, [hero_class](const HeroData& hero) { return hero.HeroClass == hero_class; }) != nullptr;
+    return FindIn(data().heroList, [hero_class](const HeroData& hero) { return hero.HeroClass == hero_class; }) !=
+           nullptr;
 }
 
 }  // namespace DataManager

@@ -49,7 +49,8 @@ void AddSmithExp(int& exp, int need, int amount, std::string_view gained_key, st
     const bool overflows = amount > need - exp;
     exp = overflows ? need : exp + amount;
     GameManager::SaveGame();
-    ViewManager::PopUpMessage(overflows ? Language::Get(full_key) : Language::Get(gained_key) + " +" + NumberText(amount));
+    ViewManager::PopUpMessage(overflows ? Language::Get(full_key)
+                                        : Language::Get(gained_key) + " +" + NumberText(amount));
 }
 
 }  // namespace
@@ -108,7 +109,8 @@ double Get_highest_hero_lvl() {
 
 bool CanOpenMemoryTrans() {
     const auto counts = [](const Ref<HeroData>& hero) {
-        return hero->HeroClass >= 0 && hero->HeroClass < kMemoryExchangeClasses && hero->Level >= MaxLevelOf(hero->HeroClass);
+        return hero->HeroClass >= 0 && hero->HeroClass < kMemoryExchangeClasses &&
+               hero->Level >= MaxLevelOf(hero->HeroClass);
     };
     return std::ranges::count_if(data().heroList, counts) == kMemoryExchangeClasses;
 }

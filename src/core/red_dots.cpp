@@ -40,7 +40,8 @@ struct RedDotEvent {
     DateTime startTime;
 
     std::string GetSaveStr() const {
-        return fmt::format("{};{};{};{};", ID, state ? "True" : "False", TimeSpanText(timeSpan), DateTimeText(startTime));
+        return fmt::format("{};{};{};{};", ID, state ? "True" : "False", TimeSpanText(timeSpan),
+                           DateTimeText(startTime));
     }
 
     static std::optional<RedDotEvent> ReadSaveStr(std::string_view text) {

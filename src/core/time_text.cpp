@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
 #include <fmt/core.h>
 
 #include "engine/base/numbers.h"
@@ -74,6 +75,7 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view text) {
     const auto [hours, minutes, seconds] = *time;
     if (hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
 
-    const std::int64_t ticks = days * TimeSpan::kTicksPerDay + hours * TimeSpan::kTicksPerHour + minutes * TimeSpan::kTicksPerMinute + seconds * TimeSpan::kTicksPerSecond + fraction;
+    const std::int64_t ticks = days * TimeSpan::kTicksPerDay + hours * TimeSpan::kTicksPerHour +
+                               minutes * TimeSpan::kTicksPerMinute + seconds * TimeSpan::kTicksPerSecond + fraction;
     return TimeSpan{negative ? -ticks : ticks};
 }

@@ -44,7 +44,8 @@ double CountOf(std::string_view id) {
 }
 
 bool FitsInBag(const Item& item) {
-    return item.type == ItemType::Special || CheckIfItemEnough(*item.Copy()) || std::cmp_less(data().ItemInventory.size(), data().itemStorage);
+    return item.type == ItemType::Special || CheckIfItemEnough(*item.Copy()) ||
+           std::cmp_less(data().ItemInventory.size(), data().itemStorage);
 }
 
 bool AnyNew(const auto& things) {
@@ -85,7 +86,8 @@ bool CheckIfItemEnough(const Item& item) {
 bool IfHaveItem(std::string_view id) { return GetItem(id) != nullptr; }
 
 bool CheakContainItem(std::string_view id, int count) {
-    return AnyStack(id, [count](double held) { return held > count; }) || FindIn(data().equipInventory, [id](const Equipment& piece) { return piece.ID == id; });
+    return AnyStack(id, [count](double held) { return held > count; }) ||
+           FindIn(data().equipInventory, [id](const Equipment& piece) { return piece.ID == id; });
 }
 
 double GetCoinNum() { return std::floor(CountOf(kCoinId)); }

@@ -106,7 +106,8 @@ void KeepCopyOfSaves() {
 }
 
 bool AnySaveExists() {
-    return std::ranges::any_of(kSaveFiles, [](SaveFile file) { return file != SaveFile::RedDots && SaveFolder::Exists(file); });
+    return std::ranges::any_of(kSaveFiles,
+                               [](SaveFile file) { return file != SaveFile::RedDots && SaveFolder::Exists(file); });
 }
 
 std::optional<std::string> ReadFileBytes(SaveFile file) {

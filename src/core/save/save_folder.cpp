@@ -1,6 +1,7 @@
 #include "core/save/save_folder.h"
 
 #include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/base/clock.h"
@@ -15,7 +16,8 @@ Files::Path StagedPath(SaveFile file) { return PathOf(file) += ".new"; }
 bool Sync() { return Files::SyncDirectory(Files::SaveDirectory()); }
 
 bool DropStagedFiles() {
-    return std::ranges::all_of(kSaveFiles, [](SaveFile file) { return !Files::Exists(StagedPath(file)) || Files::Remove(StagedPath(file)); });
+    return std::ranges::all_of(
+        kSaveFiles, [](SaveFile file) { return !Files::Exists(StagedPath(file)) || Files::Remove(StagedPath(file)); });
 }
 
 bool MoveStagedFilesIntoPlace() {
@@ -42,7 +44,8 @@ bool Stage(const Content& content) {
 
 Files::Path UnusedCopyFolder() {
     const CalendarTime now = Clock::Now().Calendar();
-    const std::string name = fmt::format("backup-{:04}-{:02}-{:02}-{:02}{:02}{:02}", now.year, now.month, now.day, now.hour, now.minute, now.second);
+    const std::string name = fmt::format("backup-{:04}-{:02}-{:02}-{:02}{:02}{:02}", now.year, now.month, now.day,
+                                         now.hour, now.minute, now.second);
     Files::Path folder = Files::SaveDirectory() / name;
     for (int n = 2; Files::Exists(folder); ++n) folder = Files::SaveDirectory() / fmt::format("{}-{}", name, n);
     return folder;

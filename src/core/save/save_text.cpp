@@ -1,7 +1,5 @@
 #include "core/save/save_text.h"
 
-
-
 namespace ArchiveManager {
 namespace {
 

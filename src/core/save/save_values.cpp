@@ -124,7 +124,8 @@ std::optional<std::vector<std::string_view>> SplitElements(std::string_view text
     return pieces;
 }
 
-std::optional<std::vector<std::string_view>> SplitArray(std::string_view text, std::initializer_list<std::size_t> lengths, int level) {
+std::optional<std::vector<std::string_view>> SplitArray(std::string_view text,
+                                                        std::initializer_list<std::size_t> lengths, int level) {
     std::string head;
     WriteLengths(head, lengths, level);
     if (!text.starts_with(head)) return std::nullopt;
