@@ -108,6 +108,7 @@ void ScrollView::OnLayout() {
 
 void ScrollView::OnFrame(float seconds) {
     if (!dragging_) {
+        if (WasJustPressed()) StopMoving();
         Glide(seconds);
     } else if (seconds > 0) {
         const Vec2 speed = (Content().AnchoredPosition() - last_position_) / seconds;
@@ -142,9 +143,9 @@ void ScrollView::OnDisable() {
     StopMoving();
 }
 
-bool ScrollView::OnPointerDown(const PointerEvent&) {
-    StopMoving();
-    return false;
+// Asked of the pointer itself, since a button in the content keeps its presses from the view.
+bool ScrollView::WasJustPressed() const {
+    return Pointer::WentDown() && Rect{{}, node().Size()}.Contains(Pointer::PositionIn(node(), Pointer::Position()));
 }
 
 bool ScrollView::ScrollsAlong(Vec2 travel) const {

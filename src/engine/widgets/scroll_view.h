@@ -34,7 +34,6 @@ public:
     void OnFrame(float seconds) override;
     void OnDisable() override;
     bool TakesTaps() const override { return true; }
-    bool OnPointerDown(const PointerEvent& event) override;
     bool OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent& event) override;
@@ -44,6 +43,7 @@ private:
     /// The anchored positions between which the content rests.
     Rect RestingRange() const;
     Vec2 Clamped(Vec2 position) const;
+    bool WasJustPressed() const;
     bool ScrollsAlong(Vec2 travel) const;
     float PositionAlong(float Vec2::*axis) const;
     void SetPositionAlong(float Vec2::*axis, float position);
