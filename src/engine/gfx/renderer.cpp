@@ -180,12 +180,14 @@ void Renderer::Copy(const Texture& texture, const Rect& source, const Affine& tr
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+std::shared_ptr<SDL_Surface> SurfaceOver(Bitmap& bitmap) {
+    const int pitch = bitmap.width * static_cast<int>(sizeof(Pixel));
+    return {SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 0, pitch, SDL_PIXELFORMAT_BGRA32), SDL_FreeSurface};
+}
+
 Bitmap DrawToBitmap(const DrawList& list, Vec2 size, float pixels_per_unit) {
     Bitmap bitmap(ToInt(size.x), ToInt(size.y));
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 0,
-                                           bitmap.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_BGRA32),
-        SDL_FreeSurface);
+    const std::shared_ptr<SDL_Surface> surface = SurfaceOver(bitmap);
     const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target(
         SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
     Renderer(target.get()).Draw(list, pixels_per_unit);

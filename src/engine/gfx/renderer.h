@@ -3,6 +3,8 @@
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/texture_cache.h"
 
+struct SDL_Surface;
+
 /// Puts draw lists on an SDL renderer. It uses plain and rotated copies only, which the software renderer does well.
 class Renderer {
 public:
@@ -23,6 +25,9 @@ private:
     float height_ = 0;
     float pixels_per_unit_ = 1;
 };
+
+/// The bitmap's own pixels as SDL sees them.
+std::shared_ptr<SDL_Surface> SurfaceOver(Bitmap& bitmap);
 
 /// Draws a list into memory, with no window or graphics card.
 Bitmap DrawToBitmap(const DrawList& list, Vec2 size, float pixels_per_unit);

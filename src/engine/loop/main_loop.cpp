@@ -1,0 +1,77 @@
+#include "engine/loop/main_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/host/host.h"
+#include "engine/loop/window.h"
+#include "engine/scene/stage.h"
+#include "engine/time/frame.h"
+
+namespace MainLoop {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+// Tweens on hidden nodes wake nobody, yet their callbacks must not be far late.
+constexpr double kLongestSleep = 0.1;
+// After a stall, or a suspended machine, the game goes on from where it was instead of racing to catch up.
+constexpr double kLongestFrame = 0.25;
+
+void WaitUntilRestored(Window& window) {
+    Audio::SetPaused(true);
+    for (Window::Events events; !events.restored && !Host::IsQuitting();) {
+        events = window.Wait(kLongestFrame);
+        if (events.quit) Host::Quit();
+    }
+    Audio::SetPaused(false);
+}
+
+}  // namespace
+
+void Step(double seconds, std::span<const InputEvent> input) {
+    // The scene's time passes first, so that a tween which starts in this frame is not charged for the sleep before it.
+    Stage::Update(static_cast<float>(seconds * Frame::TimeScale()));
+    Frame::Advance(seconds);
+    for (const InputEvent& event : input) Stage::Handle(event);
+    Frame::End();
+}
+
+double SecondsUntilNextFrame() {
+    if (Stage::IsAnimating()) return kFrameSeconds;
+    return std::clamp(Frame::SecondsUntilDue().value_or(kLongestSleep), kFrameSeconds, kLongestSleep);
+}
+
+void RunIn(Window& window, const Action& on_pause) {
+    DrawList list;
+    auto last_frame = SteadyClock::now();
+    while (!Host::IsQuitting()) {
+        std::this_thread::sleep_until(last_frame + Duration(kFrameSeconds));
+        const Duration due = last_frame + Duration(SecondsUntilNextFrame()) - SteadyClock::now();
+        const Window::Events events = window.Wait(due.count());
+        if (events.quit) Host::Quit();
+        if (events.minimised && !events.restored) {
+            Run(on_pause);
+            WaitUntilRestored(window);
+        }
+        if (window.PixelSize() != Stage::PixelSize()) Stage::Resize(window.PixelSize());
+
+        const auto now = SteadyClock::now();
+        Step(std::min(Duration(now - std::exchange(last_frame, now)).count(), kLongestFrame), events.input);
+        window.SetTyping(Stage::WantsTyping());
+        if (!Stage::NeedsRedraw() && !events.needs_repaint) continue;
+        Stage::Draw(list);
+        window.Present(list, Stage::PixelsPerUnit());
+        list.clear();
+    }
+}
+
+Bitmap Screenshot() {
+    DrawList list;
+    Stage::Draw(list);
+    return DrawToBitmap(list, Stage::PixelSize(), Stage::PixelsPerUnit());
+}
+
+}  // namespace MainLoop
