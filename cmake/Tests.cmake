@@ -27,6 +27,22 @@ foreach(source ${test_sources})
   target_sources(${program} PRIVATE ${source})
 endforeach()
 
+add_executable(playtest tests/support/play/playtest_main.cpp)
+target_link_libraries(playtest PRIVATE support CLI11::CLI11)
+orvulan_target(playtest)
+
+# Each play script runs in both languages. One in a folder named "developer" gets the developer tools.
+file(GLOB_RECURSE play_scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/play/*.play)
+foreach(script ${play_scripts})
+  string(REGEX REPLACE "^tests/(.*)\\.play$" "\\1" name ${script})
+  string(REGEX MATCH "/developer/" developer ${script})
+  foreach(language en zh)
+    add_test(NAME ${name}.${language} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} COMMAND_EXPAND_LISTS
+             COMMAND playtest --language ${language} $<$<BOOL:${developer}>:--developer> ${script})
+    set_tests_properties(${name}.${language} PROPERTIES LABELS play)
+  endforeach()
+endforeach()
+
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 if(bench_sources)
   add_executable(benchmarks ${bench_sources})

@@ -32,10 +32,12 @@ void WaitUntilRestored(Window& window) {
 }  // namespace
 
 void Step(double seconds, std::span<const InputEvent> input) {
-    // The scene's time passes first, so that a tween which starts in this frame is not charged for the sleep before it.
-    Stage::Update(static_cast<float>(seconds * Frame::TimeScale()));
+    auto scene_seconds = static_cast<float>(seconds * Frame::TimeScale());
+    // A sleep passes for the scene first, so that a tween which starts in this frame is not charged for it.
+    if (!Stage::IsAnimating()) Stage::Update(std::exchange(scene_seconds, 0));
     Frame::Advance(seconds);
     for (const InputEvent& event : input) Stage::Handle(event);
+    Stage::Update(scene_seconds);
     Frame::End();
 }
 

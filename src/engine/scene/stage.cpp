@@ -64,6 +64,11 @@ bool WantsTyping() { return InputField::Focused() != nullptr; }
 
 Vec2 PixelSize() { return Tree::state().root.size_delta; }
 
+float PixelsPerUnit() {
+    const auto& canvases = Tree::state().root.children;
+    return canvases.empty() ? 1 : Node(canvases.front().get()).Get<Canvas>().PixelsPerUnit();
+}
+
 void OnResize(const Node& owner, std::function<void()> callback) {
     AppState<ResizeListeners>().Add(owner, std::move(callback));
 }

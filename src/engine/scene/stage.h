@@ -29,6 +29,8 @@ bool WantsTyping();
 // --- For the game
 
 Vec2 PixelSize();
+/// The scale of the canvases.
+float PixelsPerUnit();
 /// Calls back after every change of the window's size, for as long as `owner` exists.
 void OnResize(const Node& owner, std::function<void()> callback);
 

@@ -1,0 +1,42 @@
+#include "app/application.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "core/settings.h"
+#include "engine/base/state.h"
+#include "engine/scene/stage.h"
+
+namespace {
+
+void UseSaveDirectory(const Files::Path& directory) {
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error)
+        throw std::runtime_error(fmt::format("cannot keep saves in {}: {}", directory.string(), error.message()));
+    Files::SetSaveDirectory(std::filesystem::absolute(directory));
+}
+
+void UseSettings(const LaunchOptions& options) {
+    settings().developer = options.developer;
+    const bool named = !options.settings_file.empty();
+    const Files::Path file = named ? options.settings_file : options.saves / "settings.ini";
+    if (!named && !Files::Exists(file)) return;
+    if (const auto fault = LoadSettings(file)) throw std::runtime_error(*fault);
+}
+
+}  // namespace
+
+Application::Application(const LaunchOptions& options) {
+    UseSaveDirectory(options.saves);
+    UseSettings(options);
+}
+
+Application::~Application() { EndScope(Scope::App); }
+
+void Application::Start(Vec2 window_pixels) { Stage::Resize(window_pixels); }
+
+void Application::Pause() {}
+
+void Application::Quit() {}

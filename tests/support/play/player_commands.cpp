@@ -1,0 +1,83 @@
+#include <algorithm>
+#include <cstdio>
+
+#include <fmt/core.h>
+
+#include "engine/base/strings.h"
+#include "engine/host/host.h"
+#include "engine/scene/stage.h"
+#include "support/play/commands.h"
+#include "support/play/monkey.h"
+#include "support/play/node_paths.h"
+
+namespace {
+
+constexpr double kGallerySettling = 0.4;
+constexpr double kLongestUntilGone = 60;
+
+void Drag(Driver& driver, const Arguments& args) {
+    driver.Drag(driver.Visible(args.Word(0)), {static_cast<float>(args.Number(1)), static_cast<float>(args.Number(2))});
+}
+
+void Expect(Driver& driver, const Arguments& args) {
+    const std::string label = LabelOf(driver.Visible(args.Word(0)));
+    if (args.Count() == 1) return;
+    const std::string wanted = args.Rest(1);
+    // Scripts are written in English, so in Chinese only their figures can be compared.
+    const bool has_words = std::ranges::any_of(wanted, [](char c) { return (c | ' ') >= 'a' && (c | ' ') <= 'z'; });
+    if (driver.IsChinese() && has_words) return;
+    if (!Contains(label, wanted)) throw StepFailure(fmt::format("it reads \"{}\"", label));
+}
+
+void Gone(Driver& driver, const Arguments& args) {
+    const auto gone = [&] { return !FindForScript(args.Word(0)).IsVisible(); };
+    if (!driver.WaitFor(gone, kLongestUntilGone)) throw StepFailure("it is still there");
+}
+
+void PrintControls(Driver&, const Arguments&) {
+    for (const Node& control : Driver::Controls()) {
+        const std::string path = PathForScript(control);
+        fmt::print("{}\t{}\n", Contains(path, " ") ? '"' + path + '"' : path, LabelOf(control));
+    }
+    std::fflush(stdout);
+}
+
+void Gallery(Driver& driver, const std::string& name, const Files::Path& folder) {
+    driver.Wait(kGallerySettling);
+    if (!folder.empty()) driver.Shot(folder / (name + (driver.IsChinese() ? "-zh.png" : "-en.png")));
+    std::string faults;
+    for (const Node& text : Stage::OverflowingTexts()) faults += "\n  " + PathForScript(text) + ": " + LabelOf(text);
+    if (!faults.empty()) throw StepFailure("these texts do not fit:" + faults);
+}
+
+Commands::mapped_type HostSwitch(bool Host::Behaviour::*flag) {
+    return [flag](Driver&, const Arguments& args) {
+        if (args.Word(0) != "on" && args.Word(0) != "off") throw StepFailure("expected on or off");
+        Host::behaviour().*flag = args.Word(0) == "on";
+    };
+}
+
+}  // namespace
+
+void AddPlayerCommands(Commands& commands, const Files::Path& gallery) {
+    using Args = const Arguments&;
+    commands.insert({
+        {"tap", [](Driver& driver, Args args) { driver.Tap(args.Word(0)); }},
+        {"hold", [](Driver& driver, Args args) { driver.Tap(driver.Visible(args.Word(0)), args.Number(1)); }},
+        {"drag", Drag},
+        {"type", [](Driver& driver, Args args) { driver.Type(args.Rest(0)); }},
+        {"wait", [](Driver& driver, Args args) { driver.Wait(args.Number(0)); }},
+        {"until", [](Driver& driver, Args args) { driver.Until(args.Word(0)); }},
+        {"gone", Gone},
+        {"expect", Expect},
+        {"controls", PrintControls},
+        {"shot", [](Driver& driver, Args args) { driver.Shot(args.Word(0)); }},
+        {"gallery", [gallery](Driver& driver, Args args) { Gallery(driver, args.Word(0), gallery); }},
+        {"restart", [](Driver& driver, Args args) { driver.Restart(args.Number(0, 0)); }},
+        {"kill", [](Driver& driver, Args args) { driver.KillAndRestart(args.Number(0, 0)); }},
+        {"monkey", [](Driver& driver, Args args) { Monkey(driver, args.Whole(0)); }},
+        {"host adverts", HostSwitch(&Host::Behaviour::adverts_load)},
+        {"host sign-in", HostSwitch(&Host::Behaviour::sign_in_works)},
+        {"host network", HostSwitch(&Host::Behaviour::network_reachable)},
+    });
+}
