@@ -39,6 +39,8 @@ public:
     virtual void RefreshDungeonStatus() {}
     virtual void SetupQuickUseItem(bool /*init*/) {}
     virtual void ShowMoveButtons() {}
+    /// The header of a wave dream: `text` is the wave and their number, as "2/5".
+    virtual void UpdateWaveNum(const std::string& /*text*/) {}
     virtual void SetUpRoomOnMap(int /*x*/, int /*y*/, const Room& /*room*/) {}
     /// The dolls slide back to their places after a retreat.
     virtual void StepHeroesBack() {}

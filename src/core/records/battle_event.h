@@ -12,8 +12,9 @@
 // One action for the battle to carry out. Never saved.
 struct BattleEvent {
     Ref<HeroInDungeon> giver;
-    std::string msg;  // "attack", "flee", "return", "DeathExplode", "ReflectDamage", "Re-Reflect" or a skill's name
-    std::vector<Ref<HeroInDungeon>> takers;
+    std::string msg;  // a skill's name, or one of BattleMsg
+    // Never null. A follow-up shares the list of the action that caused it.
+    Ref<std::vector<Ref<HeroInDungeon>>> takers = std::make_shared<std::vector<Ref<HeroInDungeon>>>();
     double num = 0;
     Ref<Skill> skill;
 
@@ -21,18 +22,21 @@ struct BattleEvent {
     BattleEvent(Ref<HeroInDungeon> actor, std::string_view action) : giver(std::move(actor)), msg(action) {}
 };
 
+// What the player points at to play a card: nothing, a monster, or the hero or a doll.
+enum class TargetKind { None, Monster, Ally };
+
 // One choice offered on the hero's turn. Never saved.
 struct SkillCard {
     std::string name;
     Ref<BattleEvent> battleEvent;
-    int pointer = 0;  // the kind of target it needs
+    TargetKind pointer = TargetKind::None;
     int lvl = 0;
     bool active = false;
     std::string des;
     bool isTemp = false;
 
     SkillCard() = default;
-    SkillCard(std::string_view card_name, Ref<BattleEvent> event, int target_kind, bool usable, int level,
+    SkillCard(std::string_view card_name, Ref<BattleEvent> event, TargetKind target_kind, bool usable, int level,
               bool temporary)
         : name(card_name),
           battleEvent(std::move(event)),
