@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/language.h"
 #include "core/table.h"
 #include "engine/base/strings.h"
 
@@ -36,6 +37,16 @@ public:
     }
     bool Contains(std::string_view id) const { return index_.contains(id); }
 
+    /// The ids of the rows that pass the test, in file order.
+    template <class Test>
+    std::vector<std::string> IdsWhere(Test passes) const {
+        std::vector<std::string> ids;
+        for (const auto& [id, value] : entries_) {
+            if (passes(value)) ids.push_back(id);
+        }
+        return ids;
+    }
+
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
     std::size_t size() const { return entries_.size(); }
@@ -46,3 +57,8 @@ private:
     StringMap<std::size_t> index_;
     Value fallback_{};
 };
+
+/// A row's text in the player's language: tables hold the Chinese, and the English is under a key of its own.
+inline std::string RowText(const std::string& chinese, std::string_view english_key) {
+    return Language::IsEnglish() ? Language::GetWord(english_key) : chinese;
+}

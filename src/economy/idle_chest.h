@@ -4,6 +4,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/catalogue.h"
 
 namespace OfflineManager {
 
@@ -23,8 +26,18 @@ inline constexpr std::array<ChestSlot, 4> kChestSlots{{
 /// A number for each of `kChestSlots`.
 using ChestNumbers = std::array<int, kChestSlots.size()>;
 
+/// One item of a row of "CSV/Offline". The table describes other chests; the home page's is `kChestSlots`.
+struct IdleYield {
+    std::string item;
+    int rate = 0;
+    int capacity = 0;
+};
+
 void Init();
 void SaveData();
+const Catalogue<std::vector<IdleYield>>& dataDict();
+/// What each item of the table's row has gathered on the present charge.
+std::vector<int> GetNum(const std::string& id);
 
 bool IsOffline();
 /// Leaves the charge time as it is.

@@ -8,6 +8,8 @@ namespace ShopManager {
 /// Pay, hand over the goods and save. When the purse is short they say so and return false. No stock is lowered.
 bool Coin_buy(const Goods& goods, double cost);
 bool Gem_buy(const Goods& goods, double cost);
+/// The same for goods that a video has already paid for.
+bool Ads_for(const Goods& goods);
 
 /// Each sells one of what is at `index`, if any is left: pays, shows the goods, lowers the stock and redraws.
 void BuyMarketOffer(int index);

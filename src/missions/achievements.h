@@ -26,6 +26,8 @@ double GetRewardNum(const std::string& id);
 /// Hears "EnterDungeonLvl" and "FinishDungeon", and those only in the first dream.
 void ReceiveEvent(const std::string& event);
 void RecordEvent(const std::string& id, double amount);
+/// Complete, and not yet paid.
+bool CanClaim(const std::string& id);
 /// Whether any reward is waiting.
 bool If_reddot();
 

@@ -8,20 +8,11 @@
 #include "core/catalogue.h"
 #include "core/named_enum.h"
 #include "economy/goods.h"
+#include "missions/demand.h"
 
 /// What a mission asks for. Each is named as the table writes it.
 NAMED_ENUM(MissionGoal, None, Kill_Monster, Kill_MonsterSP, Active_Skill, Lotter, Clear_Dungeon, Equip_LvlUp, Forge,
            Reach_DungeonFloor, LvlUp, Get_Talent, Wear_Equip_Star, Have_Item, Monster_Item, Boss_Item, Clear_Area);
-
-/// A table's demand: "10" is a count alone; "Item_SP_3/5" is a subject (an item, a level, a star, a kind) and a count.
-struct Demand {
-    /// As the table writes it.
-    std::string text;
-    std::string subject;
-    double count = 0;
-
-    static Demand Parse(const std::string& text);
-};
 
 struct MissionRow {
     std::string name;
@@ -43,6 +34,9 @@ struct MissionRow {
     std::string finish_dialogue;
     /// By floor.
     std::map<int, std::string> halfway_dialogues;
+
+    /// The parameter as a slot or a difficulty; -1 when it is no whole number.
+    int ParameterNumber() const;
 };
 
 namespace MissionManager {

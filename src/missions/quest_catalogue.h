@@ -6,7 +6,7 @@
 
 #include "core/catalogue.h"
 #include "economy/goods.h"
-#include "missions/mission_catalogue.h"
+#include "missions/demand.h"
 
 struct QuestRow {
     int stars = 0;

@@ -8,6 +8,9 @@
 #include "economy/goods.h"
 #include "missions/tally.h"
 
+/// As the location or target of a routine it accepts any; an event that has none reports it.
+inline constexpr char kAny[] = "All";
+
 /// Routines of any other group pay once.
 inline constexpr int kDailyRoutines = 1;
 inline constexpr int kRepeatableRoutines = 2;
@@ -16,7 +19,6 @@ inline constexpr int kRepeatableRoutines = 2;
 struct RoutineRow {
     int group = 0;
     std::string event = "null";
-    /// "All" accepts any location, or any target.
     std::string location;
     std::string target = "null";
     int required = 0;
@@ -41,6 +43,8 @@ int GetRequiredNum(const std::string& id);
 /// Counts `amount` for every routine that the event matches. `GameEvents` knows what each deed reports.
 void ReceiveEvent(const std::string& event, const std::string& location, const std::string& target, int amount = 1);
 void RecordEvent(const std::string& id, int amount);
+/// Complete, and not yet paid.
+bool CanClaim(const std::string& id);
 /// Whether a reward of that group is waiting.
 bool If_reddot(int group);
 

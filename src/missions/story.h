@@ -32,6 +32,6 @@ class StoryView {
 public:
     virtual ~StoryView() = default;
 
-    /// The claim panel of a hand-in has been confirmed: close it and rebuild the home page.
+    /// The claim panel of a hand-in has been confirmed: rebuild the home page.
     virtual void MissionHandedIn() {}
 };

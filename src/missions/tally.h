@@ -8,8 +8,9 @@
 using Tally = Dictionary<double>;
 
 inline constexpr double kClaimed = -1;
-/// Watching a video multiplies the reward of an achievement or a routine by this.
-inline constexpr int kAdRewardFactor = 3;
+
+/// Watching a video triples the reward of an achievement or a routine.
+constexpr int RewardFactor(bool watched_ad) { return watched_ad ? 3 : 1; }
 
 /// Counts `amount` toward a goal that is still open. True when that completes it.
 bool CountToward(Tally& tally, const std::string& id, double amount, double required);

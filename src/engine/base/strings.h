@@ -10,6 +10,15 @@
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 /// The same without the empty pieces.
 std::vector<std::string> SplitNonEmpty(std::string_view text, std::string_view separator);
+struct CutText {
+    std::string before;
+    std::string after;
+};
+/// The two sides of the first separator. Without one, the whole text comes before.
+inline CutText CutAt(std::string_view text, char separator) {
+    const size_t at = text.find(separator);
+    return {std::string(text.substr(0, at)), at == text.npos ? "" : std::string(text.substr(at + 1))};
+}
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);

@@ -1,0 +1,56 @@
+#include "economy/ads.h"
+
+#include "core/android_or_ios.h"
+#include "core/language.h"
+#include "core/notices.h"
+#include "core/red_dots.h"
+#include "core/stored_time.h"
+#include "economy/goods.h"
+#include "engine/base/state.h"
+#include "engine/base/strings.h"
+#include "engine/host/host.h"
+#include "items/inventory.h"
+
+namespace GameManager {
+namespace {
+
+constexpr double kMarketGiftMinutes = 3;
+constexpr char kMarketGiftItem[] = "CatFood_1";
+constexpr int kMarketGiftCount = 5;
+
+void GiveMarketGift(DateTime asked_at) {
+    DataManager::StoreTime(PrefKey::MarketFreeItem, asked_at);
+    RedDotManager::UpdateRedDot("market_special_claim", false);
+    ClaimAndShow(Goods::Of(MakeItem(kMarketGiftItem, kMarketGiftCount)));
+}
+
+}  // namespace
+
+void ShowRewardAd(std::function<void()> on_success, std::function<void()> on_fail) {
+    if (!Host::IsNetworkReachable()) {
+        ViewManager::PopUpMessage(Language::Get("info_245"));
+        return;
+    }
+    AndroidOrIOS::Call("ShowVideo", std::move(on_success), std::move(on_fail));
+}
+
+void FreeDiamond(int gems, int seconds) {
+    DataManager::AddGem(gems);
+    ViewManager::Show_claim_item({MakeItem(kGemId, gems)}, {});
+    Port<PromoBarView>().RestGemButton(seconds);
+}
+
+bool MarketGiftIsReady() {
+    const DateTime now = Clock::Now();
+    return (now - DataManager::StoredTime(PrefKey::MarketFreeItem, now)).TotalMinutes() >= kMarketGiftMinutes;
+}
+
+void Get_market_free_item() {
+    if (!MarketGiftIsReady()) {
+        ViewManager::PopUpMessage(ReplaceAll(Language::Get("free_item_claimed"), "<", ","));
+        return;
+    }
+    ShowRewardAd([asked_at = Clock::Now()] { GiveMarketGift(asked_at); });
+}
+
+}  // namespace GameManager
