@@ -1,13 +1,17 @@
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED cpp-httplib)
 
 file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
 list(FILTER support_sources EXCLUDE REGEX "_main\\.cpp$")
 add_library(support STATIC ${support_sources})
 target_include_directories(support PUBLIC tests)
-target_link_libraries(support PUBLIC game GTest::gtest GTest::gmock)
+target_link_libraries(support PUBLIC game GTest::gtest GTest::gmock PRIVATE ${HTTPLIB_LINK_LIBRARIES})
 add_dependencies(support assets)
 orvulan_target(support <gmock/gmock.h> <gtest/gtest.h>)
+
+set_source_files_properties(tests/support/loopback_server.cpp PROPERTIES COMPILE_OPTIONS "${HTTPLIB_CFLAGS}"
+                            SKIP_PRECOMPILE_HEADERS ON)
 
 add_library(test_main OBJECT tests/support/test_main.cpp)
 target_link_libraries(test_main PUBLIC support)
@@ -44,8 +48,6 @@ foreach(script ${play_scripts})
 endforeach()
 
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
-if(bench_sources)
-  add_executable(benchmarks ${bench_sources})
-  target_link_libraries(benchmarks PRIVATE support benchmark::benchmark benchmark::benchmark_main)
-  orvulan_target(benchmarks)
-endif()
+add_executable(benchmarks ${bench_sources})
+target_link_libraries(benchmarks PRIVATE support benchmark::benchmark benchmark::benchmark_main)
+orvulan_target(benchmarks)

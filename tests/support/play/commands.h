@@ -28,6 +28,8 @@ using Commands = std::map<std::string, std::function<void(Driver&, const Argumen
 
 /// What a player can do and see. With a `gallery` folder, the "gallery" command writes its pictures there.
 void AddPlayerCommands(Commands& commands, const Files::Path& gallery);
+/// Short cuts to a state of the game, and looks into its records.
+void AddPreparations(Commands& commands);
 
 /// Runs a script to its end. A failure is thrown again with the name and line put before it.
 void RunScript(Driver& driver, const Commands& commands, std::istream& script, const std::string& name);

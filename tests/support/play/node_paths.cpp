@@ -32,6 +32,7 @@ Node FindUnder(Node node, std::string_view path) {
 }  // namespace
 
 Node FindForScript(std::string_view path) {
+    if (path.starts_with('/')) return Stage::TryFind(path);
     Node hidden;
     for (const std::string prefix : {"", "AdjustFrame/"}) {
         for (const Node& canvas : Stage::Canvases()) {

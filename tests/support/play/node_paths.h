@@ -5,7 +5,8 @@
 
 #include "engine/scene/node.h"
 
-// A script names a node by its path under either canvas; a leading "AdjustFrame/" may be left out. Among siblings of
+// A script names a node by its path under either canvas; a leading "AdjustFrame/" may be left out, and
+// "/ToolCanvas/..." names the canvas. Among siblings of
 // one name, "Row" is the first that is shown and "Row[2]" the third that is shown.
 
 /// A visible match if there is one, else a hidden one, else a dead handle.

@@ -22,6 +22,7 @@ struct Options {
 Commands AllCommands(const Options& options) {
     Commands commands;
     AddPlayerCommands(commands, options.gallery);
+    AddPreparations(commands);
     return commands;
 }
 
