@@ -29,3 +29,5 @@ join_texts(OrvulanConversation dialogue)
 # The licences of the fonts and icons ask that these travel with the game.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/CREDITS.md ${ASSET_OUTPUT}/CREDITS.md SYMBOLIC)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/licences ${ASSET_OUTPUT}/licences SYMBOLIC)
+
+include(${CMAKE_CURRENT_LIST_DIR}/Audio.cmake)
