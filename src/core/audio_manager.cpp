@@ -5,6 +5,7 @@
 #include "core/key_value_store.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
+#include "engine/scene/screens.h"
 
 namespace AudioManager {
 namespace {
@@ -29,6 +30,8 @@ void StopMusic(bool stop) {
         Audio::StopMusic();
     } else if (!Audio::IsMusicPlaying()) {
         Audio::UnloadMusic();
+        if (Screens::Current() == "Home") PlayMusic("bg_home");
+        if (Screens::Current() == "Dungeon") PlayDreamMusic();
     }
 }
 
