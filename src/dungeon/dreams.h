@@ -16,6 +16,8 @@ namespace DungeonManager {
 
 void LoadDreamTable();
 bool HasDream(const std::string& dream_id);
+/// The number after "Dungeon_"; 0 when there is none.
+int DreamNumber(const std::string& dream_id);
 
 /// 0 marks a wave dream, whose only floor is a single wave room.
 int GetMaxFloorOfDungeon(const std::string& dream_id);

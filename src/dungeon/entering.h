@@ -3,6 +3,9 @@
 
 #include <string>
 
+/// How often a run may exchange sanity for health, or gems for sanity.
+inline constexpr int kSanityExchanges = 10;
+
 namespace GameManager {
 
 /// Makes a dream the current one, to be entered from its first floor. Its detail page calls this on opening.

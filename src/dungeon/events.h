@@ -2,6 +2,9 @@
 
 #include "core/records/room.h"
 
+/// Events are numbered from 0.
+inline constexpr int kRoomEventCount = 11;
+
 namespace GameManager {
 
 /// Offers the event of an event room, or applies it at once when it leaves no choice.

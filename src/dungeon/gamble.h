@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-inline constexpr const char* kDieItem = "Item_SP_62";
+inline constexpr char kDieItem[] = "Item_SP_62";
 
 struct DiceThrow {
     int house = 1;

@@ -1,6 +1,11 @@
 // Walking a floor, the sanity it costs, and getting away from fights.
 #pragma once
 
+inline constexpr int kFleeSanityCost = 3;
+/// The starting item with which every flee succeeds.
+inline constexpr char kSureFleeItem[] = "Item_DU_30";
+inline constexpr double kSureFleeChance = 100;
+
 namespace GameManager {
 
 /// The move lock: while it is false, steps are ignored. Fights, dialogs and rooms that bar the way clear it.

@@ -44,8 +44,6 @@ public:
     virtual void SetUpRoomOnMap(int /*x*/, int /*y*/, const Room& /*room*/) {}
     /// The dolls slide back to their places after a retreat.
     virtual void StepHeroesBack() {}
-    /// A blessing has healed the hero by `amount`.
-    virtual void ShowHeroHealed(double /*amount*/) {}
 
     /// Closes the curtain, then runs `then`.
     virtual void EnterNextLevelAnim(Action then) { then(); }

@@ -19,7 +19,7 @@ void EndRun(bool won);
 /// opens the result pages.
 void ShowResultPanel();
 
-/// What the result pages list.
+/// What the result pages list, after the equipment found in the run (`D_equips`).
 const RunEnding& RunResult();
 
 /// Claims the loot and shows it in the claim panel, which leads home. With nothing to claim it goes home at once.
@@ -32,7 +32,7 @@ void ConfirmResultWithVideo();
 void AddCoinsToResult(double coins);
 /// Doubles the equipment and all items but the one-of-a-kind special ones.
 void GetDoubleItems();
-/// For 20 gems, takes the run bag home as it stands, in place of the result's own lists.
+/// For 20 gems, takes the loot home with no claim panel.
 void KeepAllItems();
 
 /// Start-up calls this once the records are loaded: pays, with no page shown, a run that ended but was never claimed.

@@ -26,7 +26,8 @@ std::vector<Ref<Item>> GetScrollSkills();
 /// The slots in use. Special items take none.
 int GetNumOfAllItems();
 int FreeBagSlots();
-/// Whether `item` is special, joins a stack, or finds a free slot.
+/// False for a special item and for one that joins a stack.
+bool NeedsNewSlot(const Item& item);
 bool HasRoomFor(const Item& item);
 
 }  // namespace DungeonManager
