@@ -26,12 +26,13 @@ void GiveMarketGift(DateTime asked_at) {
 
 }  // namespace
 
-void ShowRewardAd(std::function<void()> on_success, std::function<void()> on_fail) {
+bool ShowRewardAd(std::function<void()> on_success, std::function<void()> on_fail) {
     if (!Host::IsNetworkReachable()) {
         ViewManager::PopUpMessage(Language::Get("info_245"));
-        return;
+        return false;
     }
     AndroidOrIOS::Call("ShowVideo", std::move(on_success), std::move(on_fail));
+    return true;
 }
 
 void FreeDiamond(int gems, int seconds) {

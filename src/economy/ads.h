@@ -5,8 +5,9 @@
 
 namespace GameManager {
 
-/// Asks for a video. Only the latest request is answered. With no connection it says so and calls neither action.
-void ShowRewardAd(std::function<void()> on_success, std::function<void()> on_fail = {});
+/// Asks for a video. Only the latest request is answered. With no connection it says so, calls neither action
+/// and returns false.
+bool ShowRewardAd(std::function<void()> on_success, std::function<void()> on_fail = {});
 
 /// Pays the promo bar's free gems and rests its button for `seconds`.
 void FreeDiamond(int gems, int seconds);

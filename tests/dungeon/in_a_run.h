@@ -18,12 +18,12 @@
 #include "engine/base/random.h"
 #include "engine/base/state.h"
 #include "items/inventory.h"
+#include "support/rules.h"
 #include "support/sandbox.h"
 #include "support/small_dreams.h"
 
 /// Remembers what the rules have shown, and answers nothing by itself.
-struct Onlooker : Notices, DungeonPageView, RunPanelsView, ScreenSwitch {
-    std::vector<std::string> toasts;
+struct Onlooker : ToldNotices, DungeonPageView, RunPanelsView, ScreenSwitch {
     std::vector<std::string> shown;
     RunChoice choice;
     bool affordable = false;
@@ -31,8 +31,6 @@ struct Onlooker : Notices, DungeonPageView, RunPanelsView, ScreenSwitch {
     SanityBonus bonus;
     ::Action on_claimed;
 
-    void PopUpMessage(const std::string& text) override { toasts.push_back(text); }
-    void PopUpInfo(const std::string&, const std::string& body, const ::Action&) override { shown.push_back(body); }
     void PopUpYesOrNo(const std::string& text, const ::Action&) override { shown.push_back(text); }
     void Show_claim_item(const std::vector<Ref<Item>>&, const std::vector<Ref<Equipment>>&,
                          const ::Action& on_ok) override {

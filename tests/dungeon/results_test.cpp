@@ -52,7 +52,7 @@ TEST_F(Results, ALossBringsHomeOnlyFoundEquipment) {
     ConfirmResult();
     EXPECT_EQ(DataManager::GetCoinNum(), 100);
     EXPECT_EQ(DataManager::data().equipInventory.size(), 2);
-    EXPECT_THAT(DataManager::data().equipInventory, Not(Contains(home_sword)));
+    EXPECT_THAT(DataManager::data().equipInventory, testing::Not(Contains(home_sword)));
     EXPECT_EQ(DataManager::CurHero().equipOnBody[0], home_sword);
     EXPECT_FALSE(DataManager::GetDream("Dungeon_0").firstPass);
 }

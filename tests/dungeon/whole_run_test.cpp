@@ -71,12 +71,12 @@ TEST_F(WholeRun, IsResumedFromItsSaveInTheSameRoom) {
     player.Enter("Dungeon_0");
     while (game().dreamlvl < 2 || run().D_playerPos == DungeonManager::kStartRoom) ASSERT_TRUE(player.Act());
     const GridPos position = run().D_playerPos;
-    const std::string record = GetSaveStr(run());
+    const std::string record = ArchiveManager::GetSaveStr(run());
 
     RestartWithSmallDreams();
     EXPECT_EQ(game().dreamlvl, 2);
     EXPECT_EQ(run().D_playerPos, position);
-    EXPECT_EQ(GetSaveStr(run()), record);
+    EXPECT_EQ(ArchiveManager::GetSaveStr(run()), record);
     RunPlayer next_day;
     next_day.Resume();
     EXPECT_EQ(next_day.PlayToEnd(), Outcome::Won);

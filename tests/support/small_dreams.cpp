@@ -6,7 +6,6 @@
 #include "core/language.h"
 #include "core/player_data.h"
 #include "core/red_dots.h"
-#include "core/save/archive_manager.h"
 #include "dungeon/blessings.h"
 #include "dungeon/dream_items.h"
 #include "dungeon/market.h"
@@ -108,7 +107,7 @@ void LoadSmallDreams() {
     OverrideTables();
     Language::Init();
     DataManager::Init();
-    ArchiveManager::Load(SaveFile::Progress, GameManager::data());
+    GameManager::LoadData();
     RedDotManager::Init();
     DungeonManager::Init();
     ItemManager::Init();
