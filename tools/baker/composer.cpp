@@ -13,6 +13,8 @@
 namespace {
 
 constexpr double kMaxSide = 4096;
+// Filters take the canvas's edge for the figure's, and would shade it, so a crop is drawn larger and then cut.
+constexpr int kCropMargin = 24;
 // Attributes that are read as expressions even without braces.
 constexpr std::string_view kPaints[] = {"fill", "stroke", "stop-color", "flood-color", "filter", "mask", "clip-path"};
 // Besides paints, what a call may hand to the group round its part.
@@ -53,13 +55,19 @@ private:
         const double width = size.front().Number();
         const double height = size.back().Number();
         if (std::min(width, height) < 1 || std::max(width, height) > kMaxSide) throw ArtError("unreasonable size");
-        const Value box = box_.value_or(Value(fmt::format("0,0,{},{}", width, height)));
-        if (box.Items().size() != 4) throw ArtError("a box is X,Y,WIDTH,HEIGHT");
+        const std::vector<Value> box = box_.value_or(Value(fmt::format("0,0,{},{}", width, height))).Items();
+        if (box.size() != 4 || box[2].Number() <= 0 || box[3].Number() <= 0) {
+            throw ArtError("a box is X,Y,WIDTH,HEIGHT");
+        }
 
-        Picture picture{{}, static_cast<int>(width), static_cast<int>(height)};
+        Picture picture{{}, static_cast<int>(width), static_cast<int>(height), is_crop_ ? kCropMargin : 0};
+        const double beyond = picture.margin * std::max(box[2].Number() / width, box[3].Number() / height);
         picture.svg = fmt::format(
-            R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{}"><defs>{}</defs>{}</svg>)",
-            picture.width, picture.height, box.Text(), defs_, body);
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}" data-margin="{}">)"
+            "<defs>{}</defs>{}</svg>",
+            picture.width + 2 * picture.margin, picture.height + 2 * picture.margin, box[0].Number() - beyond,
+            box[1].Number() - beyond, box[2].Number() + 2 * beyond, box[3].Number() + 2 * beyond, picture.margin, defs_,
+            body);
         return picture;
     }
 
@@ -70,6 +78,7 @@ private:
         const std::string* size = element.Find("size");
         const std::string* box = element.Find("box");
         if (size && !size_) size_ = Interpolate(*size, scope);
+        if (box && box_) is_crop_ = true;
         if (box && !box_) box_ = Interpolate(*box, scope);
         is_canvas_settled_ = size && element.name == "template";
     }
@@ -240,6 +249,7 @@ private:
     std::optional<Value> size_;
     std::optional<Value> box_;
     bool is_canvas_settled_ = false;
+    bool is_crop_ = false;
 };
 
 }  // namespace

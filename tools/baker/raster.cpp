@@ -77,13 +77,14 @@ void BleedColours(std::vector<Pixel>& pixels, int width) {
 
 void WritePng(const Picture& picture, const std::filesystem::path& file) {
     const int factor = Oversampling(picture);
-    const Surface surface = Render(picture.svg, picture.width * factor, picture.height * factor);
+    const Surface surface = Render(picture.svg, (picture.width + 2 * picture.margin) * factor,
+                                   (picture.height + 2 * picture.margin) * factor);
     const auto* rendered = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
     const int row_length = cairo_image_surface_get_stride(surface.get()) / 4;
 
     std::vector<Pixel> pixels;
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
+    for (int y = picture.margin; y < picture.margin + picture.height; ++y) {
+        for (int x = picture.margin; x < picture.margin + picture.width; ++x) {
             pixels.push_back(Average(rendered + std::ptrdiff_t{y * row_length + x} * factor, row_length, factor));
         }
     }

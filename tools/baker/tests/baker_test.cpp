@@ -60,9 +60,9 @@ TEST(Recipes, PartsInheritColoursAndKeepToTheirLayers) {
 }
 
 TEST(Recipes, AVariantOverridesArgumentsAndCanvas) {
-    const Picture crop = ComposeLast("a = figure blue + wing\nb = @a c=red box=1,2,3,4 size=20,10");
-    EXPECT_THAT(crop.svg, HasSubstr(R"(width="20" height="10" viewBox="1,2,3,4")"));
-    EXPECT_THAT(crop.svg, HasSubstr("#FF0000"));
+    const Picture variant = ComposeLast("a = figure blue + wing\nb = @a c=red size=20,10");
+    EXPECT_THAT(variant.svg, HasSubstr(R"(width="20" height="10" viewBox="0 0 512 512")"));
+    EXPECT_THAT(variant.svg, HasSubstr("#FF0000"));
 }
 
 TEST(Recipes, FramesAreNumberedAndTimed) {
@@ -110,6 +110,12 @@ TEST_F(Baking, KeepsTheSpriteFolderInStepWithTheRecipes) {
     EXPECT_THAT(log_.str(), Not(HasSubstr("baked")));
     EXPECT_EQ(FirstPixel("UI/a"), (std::vector{0, 0, 255, 255}));
     EXPECT_FALSE(fs::exists(root_ / "out/UI/b.png"));
+}
+
+TEST_F(Baking, ACropStartsAtItsBox) {
+    ASSERT_TRUE(Run("a = figure + rect x=100 y=200 width=2 height=2 fill=blue\nb = @a box=100,200,16,16"))
+        << log_.str();
+    EXPECT_EQ(FirstPixel("b"), (std::vector{0, 0, 255, 255}));
 }
 
 TEST_F(Baking, ReportsAFaultAtItsLineAndBakesTheRest) {
