@@ -26,6 +26,8 @@ public:
     Tween TweenHorizontalPosition(float to, float seconds) { return TweenAlong(&Vec2::x, to, seconds); }
     Tween TweenVerticalPosition(float to, float seconds) { return TweenAlong(&Vec2::y, to, seconds); }
     void ScrollToTop() { SetVerticalPosition(1); }
+    /// Puts the content at an anchored position, or as near as its ends allow.
+    void JumpTo(Vec2 position);
     /// Scrolls just far enough to show a node inside the content.
     void Reveal(const Node& inner);
     void StopMoving() { velocity_ = {}; }
@@ -48,7 +50,6 @@ private:
     float PositionAlong(float Vec2::*axis) const;
     void SetPositionAlong(float Vec2::*axis, float position);
     Tween TweenAlong(float Vec2::*axis, float to, float seconds);
-    void JumpTo(Vec2 position);
     void Glide(float seconds);
 
     Vec2 axes_{0, 1};  // 1 for each axis that it scrolls along
