@@ -68,9 +68,13 @@ void InitCatalogues() {
 }
 
 void LoadProgress() {
-    if (LoadData()) return;
-    if (ArchiveManager::AnySaveExists()) ArchiveManager::KeepCopyOfSaves();
-    InitData();
+    if (!LoadData()) {
+        if (ArchiveManager::AnySaveExists()) ArchiveManager::KeepCopyOfSaves();
+        InitData();
+    } else if (ChooseBeginning() == Beginning::NewGame && data().VERSION != kUnbegunVersion) {
+        // The start button will replace this game. Copy it now, since any save drops the fields this version lacks.
+        ArchiveManager::KeepCopyOfSaves();
+    }
 }
 
 // These reset what is daily, so they need the progress record.
@@ -136,10 +140,6 @@ Beginning ChooseBeginning() {
 }
 
 void BeginNewGame() {
-    if (data().VERSION != kUnbegunVersion) {
-        ArchiveManager::Flush();
-        ArchiveManager::KeepCopyOfSaves();
-    }
     InitData();
     RedDotManager::Clear();
     data().VERSION = kDataVersion;

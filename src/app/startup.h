@@ -17,7 +17,7 @@ bool TakeOpeningTurn();
 // Where the start button leads.
 enum class Beginning { OpenRun, Home, NewGame };
 Beginning ChooseBeginning();
-// Begins the game for Beginning::NewGame. A save of another version is copied aside first.
+// Begins the game for Beginning::NewGame. Start has already copied a save of another version aside.
 void BeginNewGame();
 
 // Both have written the records to disk when they return.

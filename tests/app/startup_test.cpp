@@ -116,11 +116,13 @@ TEST(Startup, LostProgressKeepsACopyOfWhatWasStillGood) {
 TEST(Startup, ASaveOfAnotherVersionIsCopiedBeforeItIsReplaced) {
     StartNewGame();
     GameManager::data().VERSION = "D1.0";
-    RestartGame();
+    QuitGame();
+    const auto old_progress = SaveFolder::Read(SaveFile::Progress);
+    StartRules();
     EXPECT_EQ(ChooseBeginning(), Beginning::NewGame);
-    EXPECT_TRUE(Backups().empty());
     GameManager::BeginNewGame();
-    EXPECT_EQ(Backups().size(), 1);
+    ASSERT_EQ(Backups().size(), 1);
+    EXPECT_EQ(Files::Read(Backups()[0] / "GameManagerSaveData"), old_progress);
     EXPECT_EQ(Told().infos.size(), 1);
 }
 
