@@ -57,7 +57,7 @@ T TakeAny(std::vector<T>& list) {
 /// One attempt at a floor. Every room is dug from exactly one other, so the result is a tree.
 class FloorDigger {
 public:
-    FloorDigger(FloorMap& floor, std::vector<RoomType> box) : floor_(floor), box_(std::move(box)) {
+    FloorDigger(FloorMap& floor, std::vector<RoomType> box) : floor_(floor), roomTypeBox(std::move(box)) {
         floor_ = {};
         floor_[kStartRoom] = New<Room>(RoomType::EmptyRoom);
     }
@@ -69,12 +69,12 @@ private:
     bool IsRock(GridPos at) const { return FloorMap::Contains(at) && !floor_[at]; }
 
     bool EmptyTheBox() {
-        while (!box_.empty()) {
-            if (!new_rooms_.empty()) {
-                old_rooms_.push_back(TakeAny(new_rooms_));
-                SetUpRoomsAround(old_rooms_.back());
-            } else if (!old_rooms_.empty()) {
-                ResetOldRoom(Random::Pick(old_rooms_));
+        while (!roomTypeBox.empty()) {
+            if (!newRoomList.empty()) {
+                oldRoomList.push_back(TakeAny(newRoomList));
+                SetUpRoomsAround(oldRoomList.back());
+            } else if (!oldRoomList.empty()) {
+                ResetOldRoom(Random::Pick(oldRoomList));
             } else {
                 Log::Info("can't make new rooms");
                 return false;
@@ -84,23 +84,23 @@ private:
     }
 
     void SetUpRoomsAround(GridPos room) {
-        for (int dir = 0; dir < kDirections && !box_.empty(); ++dir) {
-            if (IsRock(Neighbour(room, dir)) && kTunnelOdds.Roll()) MakeARoom(room, dir, TakeAny(box_));
+        for (int dir = 0; dir < kDirections && !roomTypeBox.empty(); ++dir) {
+            if (IsRock(Neighbour(room, dir)) && kTunnelOdds.Roll()) MakeARoom(room, dir, TakeAny(roomTypeBox));
         }
     }
 
     /// Growth has died out: forces one more room out of a room that has had its turn.
     void ResetOldRoom(GridPos room) {
         if (const std::optional<int> dir = GetOneEmptySlot(room)) {
-            MakeARoom(room, *dir, TakeAny(box_));
+            MakeARoom(room, *dir, TakeAny(roomTypeBox));
         } else {
-            std::erase(old_rooms_, room);
+            std::erase(oldRoomList, room);
         }
     }
 
     /// The boss hangs off a room that has not grown yet, and the exit off the boss.
     bool PlaceBossAndExit() {
-        for (const GridPos leaf : new_rooms_) {
+        for (const GridPos leaf : newRoomList) {
             const std::optional<int> to_boss = GetOneEmptySlot(leaf);
             if (!to_boss) continue;
             const GridPos boss = Neighbour(leaf, *to_boss);
@@ -129,15 +129,15 @@ private:
         floor_[at] = New<Room>(type);
         floor_[at]->tunnelList[Opposite(dir)] = 1;
         floor_[parent]->tunnelList[dir] = 1;
-        new_rooms_.push_back(at);
+        newRoomList.push_back(at);
     }
 
     FloorMap& floor_;
     /// The rooms still to be placed.
-    std::vector<RoomType> box_;
+    std::vector<RoomType> roomTypeBox;
     /// The rooms that have not been grown from yet, oldest first, and those that have.
-    std::vector<GridPos> new_rooms_ = {kStartRoom};
-    std::vector<GridPos> old_rooms_;
+    std::vector<GridPos> newRoomList = {kStartRoom};
+    std::vector<GridPos> oldRoomList;
 };
 
 void DigFloor(FloorMap& floor, const std::string& dream_id) {
