@@ -35,6 +35,13 @@ void SaveGameWithOpenRun(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(SaveGameWithOpenRun)->Arg(125)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(SaveGameWithOpenRun)
+    ->Arg(125)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->MinWarmUpTime(0.5)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
