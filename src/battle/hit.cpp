@@ -177,7 +177,7 @@ private:
         for (const Fighter& monster : battle().monstersInBattle) {
             if (!monster || monster == taker_) continue;
             const double change = Battle_ChangeHP(monster, -damage_ * buff.num, type_, giver_->ele_tag, giver_);
-            ShowHarm(monster, NumberText(change) + buff.name, TintOf(type_, change));
+            ShowHarm(monster, NumberText(change) + " " + buff.name, TintOf(type_, change));
             dealt_ -= change;
         }
     }
@@ -186,7 +186,7 @@ private:
         const Ref<Buff> thorns = taker_->GetBuffWithID(BuffType::DmgReflect);
         if (!thorns) return;
         const double change = Battle_ChangeHP(giver_, -thorns->num, taker_->DmgType, taker_->ele_tag, taker_);
-        ShowHarm(giver_, NumberText(change) + Language::Get("bat_msg_reflect"), TintOf(taker_->DmgType, change));
+        ShowHarm(giver_, NumberText(change) + " " + Language::Get("bat_msg_reflect"), TintOf(taker_->DmgType, change));
         if (IsMonster(taker_)) dealt_ -= change;
     }
 
