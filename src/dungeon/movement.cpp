@@ -50,8 +50,7 @@ void FillOnFirstVisit(Room& room) {
         case RoomType::EventRoom:
             if (room.content < kRoomEventCount) room.content = Random::Range(0, kRoomEventCount);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -117,7 +116,7 @@ void MarkRoomEntered() {
 }
 
 void OneStepBack() {
-    battle().fighting = false;
+    StopFighting();
     canMove() = true;
     Room& room = *DungeonManager::GetCurRoom();
     if (room.type == RoomType::MonsterRoom) room.state = RoomState::Done;

@@ -5,7 +5,6 @@
 
 #include "battle/action.h"
 #include "battle/buffs.h"
-#include "battle/scheduler.h"
 #include "battle/threat.h"
 #include "core/language.h"
 #include "core/notices.h"
@@ -90,7 +89,8 @@ void HardenMind(const ItemUse& use) { Harden(use.giver->M_DEF, use.value, "sta_M
 
 void BuffDefence(const ItemUse& use) {
     AddDefenceBuff(*use.giver, Language::Get(use.id), kItemBuffRounds, use.value);
-    ViewManager::PopUpMessage(NewValueText("sta_P_DEF", use.giver->P_DEF) + NewValueText("sta_M_DEF", use.giver->M_DEF));
+    ViewManager::PopUpMessage(NewValueText("sta_P_DEF", use.giver->P_DEF) +
+                              NewValueText("sta_M_DEF", use.giver->M_DEF));
 }
 
 void BuffAttack(const ItemUse& use, BuffType kind, std::string_view stat_key, double attack) {
@@ -102,10 +102,7 @@ void BuffMight(const ItemUse& use) { BuffAttack(use, BuffType::PDmgInc, "sta_P_A
 
 void BuffMagic(const ItemUse& use) { BuffAttack(use, BuffType::MDmgInc, "sta_M_ATK", use.giver->M_ATK); }
 
-void Escape(const ItemUse&) {
-    GameManager::StopFighting();
-    GameManager::OneStepBack();
-}
+void Escape(const ItemUse&) { GameManager::OneStepBack(); }
 
 void QueueAction(const ItemUse& use, std::string_view msg, double num) {
     GameManager::battle().eventList.push_front(MakeBattleEvent(use.giver, msg, num));
@@ -116,65 +113,39 @@ void CutDefences(const ItemUse& use) { QueueAction(use, BattleMsg::kCutMonsterDe
 void Bomb(const ItemUse& use) { QueueAction(use, BattleMsg::kHurtMonstersShare, -use.value); }
 
 // In a fight these potions heal the hero, whoever was pointed at.
-void HealHero(const ItemUse& use) { QueueAction(use, BattleMsg::kHealShare, std::min(1.0, use.value * PotionFactor())); }
+void HealHero(const ItemUse& use) {
+    QueueAction(use, BattleMsg::kHealShare, std::min(1.0, use.value * PotionFactor()));
+}
 
 constexpr ItemRule kRules[] = {
-    {"Item_BA_0", nullptr, CutDefences, 0.2},
-    {"Item_BA_1", nullptr, Escape},
-    {"Item_BA_2", nullptr, HardenMind, 0.25},
-    {"Item_BA_3", nullptr, HardenMind, 0.5},
-    {"Item_BA_4", nullptr, HardenBody, 0.25},
-    {"Item_BA_5", nullptr, HardenBody, 0.5},
-    {"Item_BA_6", nullptr, Bomb, 0.1},
-    {"Item_BA_7", nullptr, Bomb, 0.2},
-    {"Item_BA_8", nullptr, Bomb, 0.4},
-    {"Item_BA_9", nullptr, Bomb, 0.6},
-    {"Item_BA_10", nullptr, BuffDefence, 1.3},
-    {"Item_BA_11", nullptr, BuffDefence, 1.5},
-    {"Item_BA_12", nullptr, BuffDefence, 1.8},
-    {"Item_BA_13", HealShare, HealHero, 0.3},
-    {"Item_BA_14", HealShare, HealHero, 0.5},
-    {"Item_BA_15", HealShare, HealHero, 0.7},
-    {"Item_BA_16", HealShare, HealHero, 1},
-    {"Item_BA_17", nullptr, BuffMight, 1.5},
-    {"Item_BA_18", nullptr, BuffMight, 2},
-    {"Item_BA_19", nullptr, BuffMight, 3},
-    {"Item_BA_20", nullptr, BuffMagic, 1.5},
-    {"Item_BA_21", nullptr, BuffMagic, 2},
-    {"Item_BA_22", nullptr, BuffMagic, 3},
-    {"Item_BA_23", ManaShare, ManaShare, 0.3},
-    {"Item_BA_24", ManaShare, ManaShare, 0.5},
-    {"Item_BA_25", ManaShare, ManaShare, 0.8},
-    {"Item_BA_26", ManaShare, ManaShare, 1},
-    {"Item_BA_27", HealShare, HealShare, 0.2},
-    {"Item_BA_28", HealFlat, HealFlat, 500},
-    {"Item_BA_29", HealFlat, HealFlat, 1000},
-    {"Item_BA_30", HealFlat, HealFlat, 2000},
-    {"Item_BA_31", HealFlat, HealFlat, 5000},
-    {"Item_BA_32", HealFlat, HealFlat, 10000},
-    {"Item_BA_33", HealFlat, HealFlat, 20000},
-    {"Item_BA_34", ManaFlat, ManaFlat, 20},
-    {"Item_BA_35", ManaFlat, ManaFlat, 50},
-    {"Item_BA_36", ManaFlat, ManaFlat, 100},
-    {"Item_BA_37", ManaFlat, ManaFlat, 300},
-    {"Item_BA_38", ManaFlat, ManaFlat, 500},
-    {"Item_BA_39", Revive, Revive, 0},
-    {"Item_BA_40", Revive, Revive, 0.3},
-    {"Item_BA_41", Revive, Revive, 0.6},
-    {"Item_BA_42", Revive, Revive, 1},
-    {"Item_DU_0", Tonic<HEL>, nullptr, 0.3},
-    {"Item_DU_1", Tonic<DEX>, nullptr, 0.3},
-    {"Item_DU_2", Tonic<LUC>, nullptr, 0.3},
-    {"Item_DU_3", Tonic<VIT>, nullptr, 0.3},
-    {"Item_DU_4", Tonic<DEX>, nullptr, 0.5},
-    {"Item_DU_6", Tonic<SPI>, nullptr, 0.3},
-    {"Item_DU_7", Calm, nullptr, 5},
-    {"Item_DU_8", Calm, nullptr, 10},
-    {"Item_DU_9", Calm, nullptr, 10},
-    {"Item_DU_10", Calm, nullptr, 10},
-    {"Item_DU_11", Calm, nullptr, 20},
-    {"Item_DU_12", Calm, nullptr, 30},
-    {"Item_DU_13", Calm, nullptr, 30},
+    {"Item_BA_0", nullptr, CutDefences, 0.2},  {"Item_BA_1", nullptr, Escape},
+    {"Item_BA_2", nullptr, HardenMind, 0.25},  {"Item_BA_3", nullptr, HardenMind, 0.5},
+    {"Item_BA_4", nullptr, HardenBody, 0.25},  {"Item_BA_5", nullptr, HardenBody, 0.5},
+    {"Item_BA_6", nullptr, Bomb, 0.1},         {"Item_BA_7", nullptr, Bomb, 0.2},
+    {"Item_BA_8", nullptr, Bomb, 0.4},         {"Item_BA_9", nullptr, Bomb, 0.6},
+    {"Item_BA_10", nullptr, BuffDefence, 1.3}, {"Item_BA_11", nullptr, BuffDefence, 1.5},
+    {"Item_BA_12", nullptr, BuffDefence, 1.8}, {"Item_BA_13", HealShare, HealHero, 0.3},
+    {"Item_BA_14", HealShare, HealHero, 0.5},  {"Item_BA_15", HealShare, HealHero, 0.7},
+    {"Item_BA_16", HealShare, HealHero, 1},    {"Item_BA_17", nullptr, BuffMight, 1.5},
+    {"Item_BA_18", nullptr, BuffMight, 2},     {"Item_BA_19", nullptr, BuffMight, 3},
+    {"Item_BA_20", nullptr, BuffMagic, 1.5},   {"Item_BA_21", nullptr, BuffMagic, 2},
+    {"Item_BA_22", nullptr, BuffMagic, 3},     {"Item_BA_23", ManaShare, ManaShare, 0.3},
+    {"Item_BA_24", ManaShare, ManaShare, 0.5}, {"Item_BA_25", ManaShare, ManaShare, 0.8},
+    {"Item_BA_26", ManaShare, ManaShare, 1},   {"Item_BA_27", HealShare, HealShare, 0.2},
+    {"Item_BA_28", HealFlat, HealFlat, 500},   {"Item_BA_29", HealFlat, HealFlat, 1000},
+    {"Item_BA_30", HealFlat, HealFlat, 2000},  {"Item_BA_31", HealFlat, HealFlat, 5000},
+    {"Item_BA_32", HealFlat, HealFlat, 10000}, {"Item_BA_33", HealFlat, HealFlat, 20000},
+    {"Item_BA_34", ManaFlat, ManaFlat, 20},    {"Item_BA_35", ManaFlat, ManaFlat, 50},
+    {"Item_BA_36", ManaFlat, ManaFlat, 100},   {"Item_BA_37", ManaFlat, ManaFlat, 300},
+    {"Item_BA_38", ManaFlat, ManaFlat, 500},   {"Item_BA_39", Revive, Revive, 0},
+    {"Item_BA_40", Revive, Revive, 0.3},       {"Item_BA_41", Revive, Revive, 0.6},
+    {"Item_BA_42", Revive, Revive, 1},         {"Item_DU_0", Tonic<HEL>, nullptr, 0.3},
+    {"Item_DU_1", Tonic<DEX>, nullptr, 0.3},   {"Item_DU_2", Tonic<LUC>, nullptr, 0.3},
+    {"Item_DU_3", Tonic<VIT>, nullptr, 0.3},   {"Item_DU_4", Tonic<DEX>, nullptr, 0.5},
+    {"Item_DU_6", Tonic<SPI>, nullptr, 0.3},   {"Item_DU_7", Calm, nullptr, 5},
+    {"Item_DU_8", Calm, nullptr, 10},          {"Item_DU_9", Calm, nullptr, 10},
+    {"Item_DU_10", Calm, nullptr, 10},         {"Item_DU_11", Calm, nullptr, 20},
+    {"Item_DU_12", Calm, nullptr, 30},         {"Item_DU_13", Calm, nullptr, 30},
 };
 
 }  // namespace

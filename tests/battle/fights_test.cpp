@@ -103,9 +103,10 @@ TEST_F(Fights, LargerMonstersStandInFront) {
         return names;
     };
     const std::tuple<RoomType, const char*, const char*> cases[] = {
-        {MonsterRoom, "02", "ba"},   {MonsterRoom, "012", "cab"}, {MonsterRoom, "001", "abc"}, {MonsterRoom, "002", "cba"},
-        {MonsterRoom, "020", "bca"}, {MonsterRoom, "011", "acb"}, {MonsterRoom, "000", "abc"}, {BossRoom, "02", "ab"},
-        {BossRoom, "210", "acb"},    {EliteRoom, "012", "abc"},
+        {MonsterRoom, "02", "ba"},   {MonsterRoom, "012", "cab"}, {MonsterRoom, "001", "abc"},
+        {MonsterRoom, "002", "cba"}, {MonsterRoom, "020", "bca"}, {MonsterRoom, "011", "acb"},
+        {MonsterRoom, "000", "abc"}, {BossRoom, "02", "ab"},      {BossRoom, "210", "acb"},
+        {EliteRoom, "012", "abc"},
     };
     for (const auto& [room, numbers, expected] : cases) EXPECT_EQ(order(room, numbers), expected) << numbers;
 }
@@ -114,6 +115,7 @@ TEST_F(Fights, AWinPaysSanityExperienceAndPoints) {
     debug().debug_winFight = true;
     EnterArenaRoom(BossRoom, 2, 10, "Mon_9");
     DungeonManager::Data& run = DungeonManager::data();
+    DataManager::CurHero().Level = 2;
     run.hero->H_Lvl = 4;
     run.hero->BlessList.push_back(New<Bless>("Event_300attr", -1));
     run.D_TalentNote[kBoostNote] = 0;
@@ -168,8 +170,9 @@ TEST_F(Fights, AutoFightsAllEndSoundlyAndASeedRepeatsItself) {
         return log->floated;
     };
     const std::pair<RoomType, const char*> rooms[] = {
-        {MonsterRoom, "Mon_2"}, {EvilTreatureRoom, "Mon_0"}, {EliteRoom, "Mon_1"}, {WaveRoom, "Mon_9"}, {BossRoom, "Mon_9"},
-        {BossRoom, "Mon_10"},   {BossRoom, "Mon_11"},        {BossRoom, "Mon_765"}, {BossRoom, "Mon_767"},
+        {MonsterRoom, "Mon_2"}, {EvilTreatureRoom, "Mon_0"}, {EliteRoom, "Mon_1"},
+        {WaveRoom, "Mon_9"},    {BossRoom, "Mon_9"},         {BossRoom, "Mon_10"},
+        {BossRoom, "Mon_11"},   {BossRoom, "Mon_765"},       {BossRoom, "Mon_767"},
     };
     for (const auto& [room, leader] : rooms) {
         for (int seed = 0; seed < 15; ++seed) {

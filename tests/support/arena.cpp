@@ -10,6 +10,7 @@
 #include "dungeon/monsters.h"
 #include "dungeon/run.h"
 #include "dungeon/run_hero.h"
+#include "economy/drops.h"
 #include "engine/assets/assets.h"
 #include "engine/time/frame.h"
 
@@ -21,22 +22,24 @@ Dungeon_2,,1;1,20,Reward_1,0,0,3>3,0,0,0,0,0,Mon_9,Mon_0;Mon_1;Mon_2,0,Mon_1
 )";
 
 constexpr char kMonsters[] = R"(id,name,image,scale,damage,skills,hp,attack,speed,dodge,p_def,m_def,element,career,loop
-Mon_0,a,a,1,1,,30,4,4,3,1,1,0,0,Plain
-Mon_1,b,b,0.7,1,Skill_MonBuff3,30,4,4,3,1,1,0,0,Nasty
-Mon_2,c,c,1.2,2,Skill_MonBuff6,30,4,4,3,1,1,0,0,Hexer
-Mon_9,d,d,1.5,1,Skill_MonBuff1,60,4,4,3,1,1,0,0,Nasty
-Mon_10,e,e,1.5,1,Skill_MonBuff4;Skill_MonBuff5,60,4,4,3,1,1,0,0,Plain
-Mon_11,f,f,1.5,1,Skill_MonBuff7,60,4,4,3,1,1,0,0,Plain
-Mon_763,g,g,1.5,1,Skill_MonBuff2,60,4,4,3,1,1,0,0,Plain
-Mon_764,h,h,1.5,1,,60,4,4,3,1,1,0,0,Plain
-Mon_765,i,i,1.5,1,,60,4,4,3,1,1,0,0,Yeb
-Mon_766,j,j,1.5,2,,60,4,4,3,1,1,0,0,Nug
-Mon_767,k,k,1.5,1,,60,4,4,3,1,1,0,0,Mother
-Mon_768,l,l,0.7,1,,10,4,4,3,1,1,0,0,Spawn
-Mon_770,m,m,0.7,1,,10,4,4,3,1,1,0,0,Healer
-Mon_772,n,n,0.7,1,,10,4,4,3,1,1,0,0,Leech
-Mon_773,o,o,0.7,1,,10,4,4,3,1,1,0,0,Leech
+Mon_0,a,a,1,1,,300,4,4,3,1,1,0,0,Plain
+Mon_1,b,b,0.7,1,Skill_MonBuff3,300,4,4,3,1,1,0,0,Nasty
+Mon_2,c,c,1.2,2,Skill_MonBuff6,300,4,4,3,1,1,0,0,Hexer
+Mon_9,d,d,1.5,1,Skill_MonBuff1,600,4,4,3,1,1,0,0,Nasty
+Mon_10,e,e,1.5,1,Skill_MonBuff4;Skill_MonBuff5,600,4,4,3,1,1,0,0,Plain
+Mon_11,f,f,1.5,1,Skill_MonBuff7,600,4,4,3,1,1,0,0,Plain
+Mon_763,g,g,1.5,1,Skill_MonBuff2,600,4,4,3,1,1,0,0,Plain
+Mon_764,h,h,1.5,1,,600,4,4,3,1,1,0,0,Plain
+Mon_765,i,i,1.5,1,,600,4,4,3,1,1,0,0,Yeb
+Mon_766,j,j,1.5,2,,600,4,4,3,1,1,0,0,Nug
+Mon_767,k,k,1.5,1,,600,4,4,3,1,1,0,0,Mother
+Mon_768,l,l,0.7,1,,100,4,4,3,1,1,0,0,Spawn
+Mon_770,m,m,0.7,1,,100,4,4,3,1,1,0,0,Healer
+Mon_772,n,n,0.7,1,,100,4,4,3,1,1,0,0,Leech
+Mon_773,o,o,0.7,1,,100,4,4,3,1,1,0,0,Leech
 )";
+
+constexpr char kRewards[] = "id\nReward_1,,,,100-1<Item:Item_SP_1*10/20,,,,,\n";
 
 constexpr char kLoops[] = R"(id
 Plain,attack
@@ -80,7 +83,9 @@ void LoadArenaTables() {
     Assets::Override("CSV/Monster", kMonsters);
     Assets::Override("CSV/ActionLoop", kLoops);
     Assets::Override("CSV/Skill", SkillTable());
+    Assets::Override("CSV/Reward", kRewards);
     DataManager::Init();
+    RewardManager::Init();
     DungeonManager::Init();
     SkillManager::Init();
     MonsterManager::Init();

@@ -1,7 +1,5 @@
 // The actions that are no skill: the plain attack, fleeing, reactions and what items do.
-#include "battle/chance.h"
 #include "battle/damage.h"
-#include "battle/scheduler.h"
 #include "battle/show.h"
 #include "battle/skill_catalogue.h"
 #include "battle/skills/effects.h"
@@ -11,6 +9,7 @@
 #include "dungeon/movement.h"
 #include "dungeon/run.h"
 #include "engine/base/numbers.h"
+#include "engine/base/random.h"
 #include "engine/base/state.h"
 
 using namespace GameManager;
@@ -63,14 +62,13 @@ std::string FleeText(std::string_view outcome_key) {
 
 Sequence Flee(Cast) {
     const bool allowed = AllowsFleeing(battle().fightRoomType);
-    if (!allowed || !RollPercent(DungeonManager::data().D_run_R)) {
+    if (!allowed || !DungeonManager::RollFlee()) {
         ViewManager::PopUpMessage(allowed ? FleeText("fail") : Language::Get("cant_flee"));
         co_await Beat();
         co_return;
     }
     DungeonManager::data().D_san -= kFleeSanity;
     DungeonManager::GetCurRoom()->state = RoomState::Done;
-    StopFighting();
     OneStepBack();
     ViewManager::PopUpMessage(FleeText("success"));
 }
@@ -87,7 +85,8 @@ Sequence Recoil(Cast c) {
         ShowText(c.giver, Language::Get("bat_msg_Immute") + " " + Language::Get("bat_msg_reflect"));
     } else {
         const double change = Battle_ChangeHP(c.giver, c.event->num * -kRecoilShare, DamageType::Physical);
-        Port<BattleView>().BattleAnim(c.giver, FighterAnim::Hurt, HarmText(change, "bat_msg_reflect"), TextTint::Physical);
+        Port<BattleView>().BattleAnim(c.giver, FighterAnim::Hurt, HarmText(change, "bat_msg_reflect"),
+                                      TextTint::Physical);
         RedrawBattle();
     }
     co_await Beat();
