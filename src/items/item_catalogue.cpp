@@ -1,7 +1,6 @@
 #include "items/item_catalogue.h"
 
 #include <array>
-#include <utility>
 
 #include "core/language.h"
 #include "engine/base/numbers.h"

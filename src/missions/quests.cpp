@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "companions/orvulan.h"
 #include "core/game_data.h"

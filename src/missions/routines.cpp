@@ -45,8 +45,6 @@ void StartNewDay() {
     SetRedDot(kDailyRoutines, false);
     DataManager::Zr_SaveInt_InOtherKeyValueSavePairs(PrefKey::DoubleBless, 0);
     ShopManager::StartNewDay();
-    // Storing the date saves the player's record, and the reset must not be lost while that is kept.
-    RoutineManager::SaveData();
 }
 
 void Pay(const Reward& reward, int factor) {

@@ -1,6 +1,7 @@
 #include "missions/story.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "companions/orvulan.h"
 #include "core/game_data.h"
