@@ -13,18 +13,23 @@ find_file(CHINESE_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQU
 file(CREATE_LINK ${LATIN_FONT} ${ASSET_OUTPUT}/fonts/main.ttf SYMBOLIC)
 file(CREATE_LINK ${CHINESE_FONT} ${ASSET_OUTPUT}/fonts/fallback.ttf SYMBOLIC)
 
-# Joins the text files of a folder, in name order, into one resource.
-function(join_texts resource folder)
-  file(GLOB parts CONFIGURE_DEPENDS ${ASSET_SOURCE}/${folder}/*.txt)
-  set(output ${ASSET_OUTPUT}/${resource}.txt)
-  add_custom_command(OUTPUT ${output} COMMAND cat /dev/null ${parts} > ${output} DEPENDS ${parts}
-                     COMMENT "Joining ${resource}")
-  add_custom_target(text_${resource} DEPENDS ${output})
-  add_dependencies(assets text_${resource})
-endfunction()
+# The screenplays become the dialogue script, and texts of their own.
+file(GLOB screenplays CONFIGURE_DEPENDS ${ASSET_SOURCE}/dialogue/*.txt)
+set(DIALOGUE_COMPILER ${PROJECT_SOURCE_DIR}/tools/compile-dialogue.awk)
+set(dialogue_script ${ASSET_OUTPUT}/OrvulanConversation.txt)
+set(dialogue_texts ${PROJECT_BINARY_DIR}/dialogue_texts.txt)
+add_custom_command(OUTPUT ${dialogue_script} ${dialogue_texts}
+                   COMMAND awk -v script=${dialogue_script} -v texts=${dialogue_texts} -f ${DIALOGUE_COMPILER}
+                           ${screenplays}
+                   DEPENDS ${screenplays} ${DIALOGUE_COMPILER} COMMENT "Compiling the dialogues")
 
-join_texts(Finally text)
-join_texts(OrvulanConversation dialogue)
+# The text files are joined, in name order, into the one language table.
+file(GLOB text_files CONFIGURE_DEPENDS ${ASSET_SOURCE}/text/*.txt)
+set(language_table ${ASSET_OUTPUT}/Finally.txt)
+add_custom_command(OUTPUT ${language_table} COMMAND cat ${text_files} ${dialogue_texts} > ${language_table}
+                   DEPENDS ${text_files} ${dialogue_texts} COMMENT "Joining the texts")
+add_custom_target(texts DEPENDS ${language_table} ${dialogue_script})
+add_dependencies(assets texts)
 
 # The licences of the fonts and icons ask that these travel with the game.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/CREDITS.md ${ASSET_OUTPUT}/CREDITS.md SYMBOLIC)
