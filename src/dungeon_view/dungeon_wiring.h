@@ -1,0 +1,4 @@
+#pragma once
+
+/// Plugs the dungeon screen into the shell and the rules, and registers the actions of its layouts.
+void WireDungeonScreen();

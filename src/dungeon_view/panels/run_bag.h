@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ViewDungeon {
+
+void OpenBagInDungeon();
+
+}  // namespace ViewDungeon

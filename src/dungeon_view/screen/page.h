@@ -1,0 +1,24 @@
+// Opening the dungeon page, and the hub that redraws it after nearly everything that happens in a run.
+#pragma once
+
+namespace ViewDungeon {
+
+/// Prepares the freshly loaded screen.
+void Init();
+
+/// Opens the page on a new floor. With `init` it also plays the opening of a run.
+void EnterDungeonPage(bool init);
+/// Takes the open run up again from the between-runs page.
+void BackToDungeon();
+
+/// Shows the room that the player has just reached by a step in `dir`, or by `kNoMove`.
+void EnterDungeonRoom(int dir);
+
+/// Closes the run's windows, lifts the move lock and redraws the page for the current room, whose content may lock
+/// moves again. During a fight it only closes the settings.
+void RefreshDungeonRoom();
+
+/// Shows an arrow for each tunnel of the current room.
+void ShowMoveButtons();
+
+}  // namespace ViewDungeon

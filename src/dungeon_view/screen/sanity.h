@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ViewDungeon {
+
+/// Offers to trade sanity for health.
+void OpenExchangePanel();
+
+}  // namespace ViewDungeon
