@@ -1,0 +1,101 @@
+#include "shell/popups.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "devtools/debug_flags.h"
+#include "engine/base/state.h"
+#include "engine/time/sequence.h"
+#include "engine/widgets/scroll_view.h"
+#include "shell/canvases.h"
+#include "shell/item_slots.h"
+#include "shell/prices.h"
+#include "shell/window_parts.h"
+
+namespace {
+
+constexpr float kToastSeconds = 1.5f;
+constexpr float kSpacedToastSeconds = 1;
+constexpr double kToastGapSeconds = 2;
+constexpr float kToastFadeInSeconds = 0.1f;
+constexpr float kToastMoveSeconds = 0.2f;
+constexpr float kToastRestY = 200;
+constexpr float kToastGoneY = 300;
+
+constexpr float kBannerShownY = -150;
+constexpr float kBannerMoveSeconds = 0.25f;
+constexpr float kBannerSeconds = 2;
+
+struct ToastGap {
+    bool isWaiting = false;
+};
+
+Node Overlay(std::string_view name) { return ToolCanvas().Find("AdjustFrame").Find(name); }
+
+void ShowToast(const std::string& text, float seconds) {
+    const Node toast = ToolCanvas().Find("PopUpMsg").Clone().SetText(text).Show();
+    toast.TweenOpacity(1, kToastFadeInSeconds);
+    toast.TweenAnchorY(kToastRestY, kToastMoveSeconds);
+    toast.TweenOpacity(0, kToastMoveSeconds).Delay(seconds);
+    toast.TweenAnchorY(kToastGoneY, kToastMoveSeconds).Delay(seconds).OnComplete([toast] { toast.Destroy(); });
+}
+
+// The panel is as tall as its rewards, up to the height at which they scroll.
+void FitClaimPanel(const Node& panel) {
+    constexpr float kTallestList = 860;
+    const Node list = panel.Find("ScrollView");
+    const float frame = list.Size().y - list.Find("Viewport").Size().y;
+    list.SetHeight(std::min(ListContent(panel).Size().y + frame, kTallestList)).Get<ScrollView>().ScrollToTop();
+}
+
+}  // namespace
+
+void PopUpNotices::PopUpMessage(const std::string& text) { ShowToast(text, kToastSeconds); }
+
+void PopUpNotices::PopUpMessageWithGap(const std::string& text) {
+    if (std::exchange(AppState<ToastGap>().isWaiting, true)) return;
+    ShowToast(text, kSpacedToastSeconds);
+    AppSequences().After(kToastGapSeconds, [] { AppState<ToastGap>().isWaiting = false; });
+}
+
+void PopUpNotices::Show_claim_item(const std::vector<Ref<Item>>& items, const std::vector<Ref<Equipment>>& equips,
+                                   const Action& on_ok) {
+    const Node panel = Overlay("ClaimItemPanel");
+    const Node list = ClearList(ListContent(panel));
+    for (const Ref<Item>& item : items)
+        ViewManager::PresentItemHelper(item, AddEntry(list).OnClick([item] { ViewManager::Pop_item_info(*item); }));
+    for (const Ref<Equipment>& equip : equips)
+        ViewManager::PresentItemHelper(equip, AddEntry(list).OnClick([equip] { ViewManager::Pop_equip_info(equip); }));
+    panel.Find("OkBtn").OnClick([on_ok] { Run(on_ok); });
+    FitClaimPanel(PopOpen(panel));
+}
+
+void PopUpNotices::HideClaimPanel() { Overlay("ClaimItemPanel").Hide(); }
+
+void PopUpNotices::AchievePop(const std::string& text) {
+    const Node banner = Overlay("AchievePop").CompleteTweens().SetText(text).Show();
+    banner.TweenAnchorY(kBannerShownY, kBannerMoveSeconds);
+    banner.TweenAnchorY(0, kBannerMoveSeconds).Delay(kBannerSeconds).OnComplete([banner] { banner.Hide(); });
+}
+
+void PopUpNotices::UpdateTagUI(std::string_view tag) { ViewManager::RefreshCurrencyLabels(tag, true); }
+
+void PopUpNotices::UpdateAllTagUI() {
+    for (const char* tag : {kCoinTag, kGemTag, kEnergyTag}) ViewManager::RefreshCurrencyLabels(tag, false);
+}
+
+void ViewManager::Show_dmg_info() {
+    const Node help = Overlay("dmgInfoPop").Show();
+    SwipeBetween(help.Find("SlideArea"), help.Find("panel1"), help.Find("panel2"));
+}
+
+void ViewManager::OpenDebugWindow() {
+    const Node page = Overlay("DebugConfigPage").Show();
+    const auto& flags = GameManager::debug();
+    const std::pair<const char*, bool> marks[] = {
+        {"Fight", flags.debug_winFight},    {"Immute", flags.debug_immute},         {"Cheat", flags.debug_cheat},
+        {"map", flags.debug_showmap},       {"exit", flags.debug_showexit},         {"speedup", flags.debug_speedup},
+        {"sancheat", flags.debug_sancheat}, {"console", flags.debug_ingameConsole}, {"threat", flags.debug_ShowThreat},
+    };
+    for (const auto& [row, on] : marks) page.Find(row).Find("select").SetActive(on);
+}
