@@ -4,9 +4,14 @@
 
 #include <fmt/core.h>
 
+#include "app/start_page.h"
+#include "app/startup.h"
+#include "app/wiring.h"
 #include "core/settings.h"
 #include "engine/base/state.h"
 #include "engine/scene/stage.h"
+#include "shell/dialogue/conversation_manager.h"
+#include "shell/shell_wiring.h"
 
 namespace {
 
@@ -35,8 +40,15 @@ Application::Application(const LaunchOptions& options) {
 
 Application::~Application() { EndScope(Scope::App); }
 
-void Application::Start(Vec2 window_pixels) { Stage::Resize(window_pixels); }
+void Application::Start(Vec2 window_pixels) {
+    Stage::Resize(window_pixels);
+    WireFeatures();
+    OpenShell();
+    GameManager::Start();
+    ConversationManager::Init();
+    GameManager::ShowStartPage();
+}
 
-void Application::Pause() {}
+void Application::Pause() { GameManager::OnApplicationPause(); }
 
-void Application::Quit() {}
+void Application::Quit() { GameManager::OnApplicationQuit(); }

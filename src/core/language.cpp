@@ -108,6 +108,11 @@ std::string Get(std::string_view key) {
     return "Null";
 }
 
+std::string GetWithCommas(std::string_view key) {
+    const std::string* text = FindText(key);
+    return text ? RenderResourcesHighlight(ReplaceAll(*text, "<", ",")) : Get(key);
+}
+
 bool Has(std::string_view key) { return FindText(key) != nullptr; }
 
 std::string GetWord(std::string_view key) {

@@ -12,6 +12,8 @@ void Init();
 
 // The text of key + "_0" or else of the key, with currencies highlighted. A missing key is logged and gives "Null".
 std::string Get(std::string_view key);
+// The same for a text that may write its commas as "<", as table cells must.
+std::string GetWithCommas(std::string_view key);
 // Whether Get finds the key: ask first where a text is optional.
 bool Has(std::string_view key);
 // The text of exactly this key, as written; "null" when it is missing, which is not logged.

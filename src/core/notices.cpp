@@ -34,9 +34,7 @@ void AchievePop(const std::string& text) { Port<Notices>().AchievePop(text); }
 
 void UpdateTagUI(std::string_view tag) { Port<Notices>().UpdateTagUI(tag); }
 
-void UpdateAllTagUI() {
-    for (const char* tag : {kCoinTag, kGemTag, kEnergyTag}) UpdateTagUI(tag);
-}
+void UpdateAllTagUI() { Port<Notices>().UpdateAllTagUI(); }
 
 }  // namespace ViewManager
 

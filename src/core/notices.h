@@ -39,6 +39,7 @@ public:
     virtual void HideClaimPanel() {}
     virtual void AchievePop(const std::string& /*text*/) {}
     virtual void UpdateTagUI(std::string_view /*tag*/) {}
+    virtual void UpdateAllTagUI() {}
 
     // With nobody to read it, a dialogue is over at once.
     virtual void StartConversation(const std::string& scene, const Action& on_end);

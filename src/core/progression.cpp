@@ -82,7 +82,7 @@ void Add_soul_exp(double amount) {
     HeroData& hero = CurHero();
     const double cap = Get_ExpNeed_soul_lvl(hero.Level);
     hero.EXP = std::min(hero.EXP + std::floor(amount), cap);
-    if (hero.EXP >= cap) ViewManager::PopUpMessage(ReplaceAll(Language::Get("soul_exp_full"), "<", ","));
+    if (hero.EXP >= cap) ViewManager::PopUpMessage(Language::GetWithCommas("soul_exp_full"));
 }
 
 void Add_Equip_smith_exp(int amount) {

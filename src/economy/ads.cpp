@@ -48,7 +48,7 @@ bool MarketGiftIsReady() {
 
 void Get_market_free_item() {
     if (!MarketGiftIsReady()) {
-        ViewManager::PopUpMessage(ReplaceAll(Language::Get("free_item_claimed"), "<", ","));
+        ViewManager::PopUpMessage(Language::GetWithCommas("free_item_claimed"));
         return;
     }
     ShowRewardAd([asked_at = Clock::Now()] { GiveMarketGift(asked_at); });

@@ -8,6 +8,7 @@
 #include "engine/time/sequence.h"
 #include "engine/widgets/scroll_view.h"
 #include "shell/canvases.h"
+#include "shell/dialogue/conversation_manager.h"
 #include "shell/item_slots.h"
 #include "shell/prices.h"
 #include "shell/window_parts.h"
@@ -82,6 +83,14 @@ void PopUpNotices::UpdateTagUI(std::string_view tag) { ViewManager::RefreshCurre
 
 void PopUpNotices::UpdateAllTagUI() {
     for (const char* tag : {kCoinTag, kGemTag, kEnergyTag}) ViewManager::RefreshCurrencyLabels(tag, false);
+}
+
+void PopUpNotices::StartConversation(const std::string& scene, const Action& on_end) {
+    ConversationManager::PlayScene(scene, on_end);
+}
+
+void PopUpNotices::StartConversationLines(const std::vector<std::string>& lines, const Action& on_end) {
+    ConversationManager::PlayLines(lines, on_end);
 }
 
 void ViewManager::Show_dmg_info() {

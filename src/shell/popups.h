@@ -4,6 +4,7 @@
 #include "core/notices.h"
 #include "core/records/equipment.h"
 #include "core/records/item.h"
+#include "engine/scene/node.h"
 
 namespace ViewManager {
 
@@ -15,8 +16,6 @@ void Show_dmg_info();
 void OpenDebugWindow();
 
 }  // namespace ViewManager
-
-class Node;
 
 /// Closes one panel of "PopUpWindow", and the window with the last of them.
 void ClosePopUp(const Node& panel);
@@ -34,4 +33,6 @@ public:
     void AchievePop(const std::string& text) override;
     void UpdateTagUI(std::string_view tag) override;
     void UpdateAllTagUI() override;
+    void StartConversation(const std::string& scene, const Action& on_end) override;
+    void StartConversationLines(const std::vector<std::string>& lines, const Action& on_end) override;
 };

@@ -18,6 +18,7 @@
 #include "shell/popups.h"
 #include "shell/prices.h"
 #include "shell/screens.h"
+#include "shell/widgets/widgets.h"
 #include "shell/window_parts.h"
 
 namespace {
@@ -29,6 +30,7 @@ class ShellScreenSwitch : public ScreenSwitch {
 };
 
 void RegisterLayoutWords() {
+    Widgets::Register();
     Actions::Register("PlaySound", [](const std::string& id) { AudioManager::PlaySound(id); });
     Actions::Register("PopOpen", [](const Node& panel) { PopOpen(panel); });
     Actions::Register("PopClose", [](const Node& panel) { PopClose(panel); });

@@ -4,10 +4,14 @@
 
 #include "core/audio_manager.h"
 #include "engine/base/numbers.h"
+#include "shell/widgets/swipes.h"
 
 namespace {
 
 constexpr float kPopSeconds = 0.1f;
+constexpr float kPageWidth = 1080;
+constexpr float kPageTurnSeconds = 0.5f;
+constexpr float kPageDotX = 50;
 
 Vec2 FillSize(const Node& bar, double fraction) {
     const double share = fraction > 0 ? std::min(fraction, 1.0) : 0;  // 0/0 is an empty bar
@@ -61,4 +65,17 @@ void SelectTab(const Node& tabs, int index) {
 
 void ShowAvailable(const Node& button, bool available, std::string_view kind) {
     button.SetSprite("UI/button_" + std::string(available ? kind : "dull"));
+}
+
+void SwipeBetween(const Node& area, const Node& first, const Node& second) {
+    const auto turn = [=](bool to_second) {
+        const float first_x = to_second ? -kPageWidth : 0;
+        first.KillTweens().TweenAnchorX(first_x, kPageTurnSeconds);
+        second.KillTweens().TweenAnchorX(first_x + kPageWidth, kPageTurnSeconds);
+        area.Find("lightdot").SetAnchorX(to_second ? kPageDotX : -kPageDotX);
+        area.Find("graydot").SetAnchorX(to_second ? -kPageDotX : kPageDotX);
+    };
+    SlideBtn& swipes = area.Get<SlideBtn>();
+    swipes.RightAction = [turn] { turn(true); };
+    swipes.LeftAction = [turn] { turn(false); };
 }

@@ -36,6 +36,8 @@ struct Behaviour {
     std::function<void(const std::string& url)> open_web_page;
     /// What a platform sign-in answers.
     std::string profile = "local";
+    /// How much of the window's top edge a camera notch hides.
+    float notch_pixels = 0;
     bool adverts_load = true;
     bool sign_in_works = true;
     bool network_reachable = true;

@@ -31,5 +31,8 @@ void AddPlayerCommands(Commands& commands, const Files::Path& gallery);
 /// Short cuts to a state of the game, and looks into its records.
 void AddPreparations(Commands& commands);
 
+/// Brings up what no tap leads to at that moment.
+void AddShowings(Commands& commands);
+
 /// Runs a script to its end. A failure is thrown again with the name and line put before it.
 void RunScript(Driver& driver, const Commands& commands, std::istream& script, const std::string& name);
