@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "account/platform_sign_in.h"
 #include "app/startup.h"
-#include "core/android_or_ios.h"
 #include "core/game_data.h"
 #include "core/language.h"
 #include "core/notices.h"
@@ -56,7 +56,7 @@ void SignIn() {
         flags().IsLoggingInAtStart = false;
     };
     ViewManager::ShowLoadingMask(kConnecting, kConnectingShade);
-    AndroidOrIOS::Call("LoginInGoolePlay", on_success, on_failure);
+    ServerConnect::ThirdLogin(on_success, on_failure);
 }
 
 void PressStart(bool agreed) {
