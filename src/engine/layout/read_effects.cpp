@@ -65,6 +65,7 @@ void ReadAnimator(const Node& node, Attributes& attributes) {
 void ReadParticles(const Node& node, Attributes& attributes) {
     Particles::Settings settings;
     settings.sprites = attributes.Frames("sprite");
+    settings.delay = attributes.Number("delay");
     settings.burst = attributes.Whole("burst");
     settings.rate = attributes.Number("rate");
     settings.seconds = attributes.Number("seconds");

@@ -18,9 +18,14 @@ float Pick(Particles::Range range) { return VisualChance(range.low, range.high);
 
 void Particles::Restart() {
     particles_.clear();
-    time_ = owed_ = 0;
-    for (int i = 0; i < settings_.burst; ++i) Emit();
+    time_ = -settings_.delay;
+    owed_ = 0;
+    if (time_ >= 0) Burst();
     SetTicking(true);
+}
+
+void Particles::Burst() {
+    for (int i = 0; i < settings_.burst; ++i) Emit();
 }
 
 void Particles::Emit() {
@@ -35,7 +40,10 @@ void Particles::Emit() {
 }
 
 void Particles::OnFrame(float seconds) {
+    const bool was_delayed = time_ < 0;
     time_ += seconds;
+    if (time_ < 0) return;
+    if (was_delayed) Burst();
     const bool emitting = settings_.rate > 0 && (settings_.seconds <= 0 || time_ <= settings_.seconds);
     if (emitting)
         for (owed_ += settings_.rate * seconds; owed_ >= 1; --owed_) Emit();

@@ -16,6 +16,7 @@ public:
 
     struct Settings {
         std::vector<Sprite> sprites;  // each particle takes one; none gives plain squares
+        float delay = 0;              // seconds from waking to the start
         int burst = 0;                // at the start
         float rate = 0;               // a second
         float seconds = 0;            // how long the rate lasts; 0 for ever
@@ -52,9 +53,10 @@ private:
     };
 
     void Emit();
+    void Burst();
 
     Settings settings_;
     std::vector<Particle> particles_;
-    float time_ = 0;
+    float time_ = 0;  // below 0 during the delay
     float owed_ = 0;  // the part of a particle that the rate has not yet made up
 };
