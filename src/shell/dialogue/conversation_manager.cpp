@@ -11,11 +11,12 @@
 #include "engine/base/state.h"
 #include "engine/base/strings.h"
 #include "engine/layout/actions.h"
-#include "engine/scene/stage.h"
 #include "engine/time/frame.h"
 #include "engine/widgets/scroll_view.h"
+#include "shell/canvases.h"
 #include "shell/dialogue/portraits.h"
 #include "shell/dialogue/script.h"
+#include "shell/screens.h"
 
 namespace ConversationManager {
 namespace {
@@ -41,12 +42,6 @@ struct Dialogue {
 };
 
 Dialogue& dialogue() { return AppState<Dialogue>(); }
-
-Node DialogWindow() {
-    const std::vector<Node> tagged = Stage::FindTagged("DialogWindow", true);
-    if (tagged.empty()) Log::Error("there is no dialogue window");
-    return tagged.empty() ? Node() : tagged.front();
-}
 
 std::string TextOrItself(const std::string& key) { return Language::Has(key) ? Language::Get(key) : key; }
 
@@ -111,6 +106,7 @@ void Finish() {
     // Taken first, for redrawing the home page may begin another dialogue.
     const Action action = std::exchange(dialogue().finishAction, {});
     dialogue().window.Hide();
+    if (ViewManager::IsHomeLoaded()) Port<HomeScreen>().HomePage(false);
     Run(action);
 }
 
@@ -125,7 +121,7 @@ void ShowNextLine() {
 }
 
 void InitDialogWindow(Action action) {
-    const Node window = DialogWindow().Show();
+    const Node window = ToolCanvas().Find("AdjustFrame/DialogWindow").Show();
     dialogue().window = window;
     dialogue().dialogIndex = 0;
     dialogue().finishAction = std::move(action);

@@ -6,7 +6,7 @@
 #include "engine/base/ref.h"
 
 // The dialogue player. Callers start a dialogue with ConversationManager::StartConversation (core/notices.h), which
-// the shell's Notices hand on to PlayScene and PlayLines. Its window is "dialogue/window.xml" on the tool canvas.
+// the shell's Notices hand on to PlayScene and PlayLines. Its window is the layout "tool/dialogue.xml".
 namespace ConversationManager {
 
 /// Once at start-up, after the language: reads the script, and registers the window's action "Next".

@@ -4,8 +4,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/scene/stage.h"
 #include "engine/widgets/animator.h"
+#include "shell/canvases.h"
 
 namespace ViewManager {
 namespace {
@@ -37,7 +37,7 @@ constexpr EffectKind kEffectKinds[] = {
     {"upgrade", "Animation/upgrade/", 8, 5, 360},
 };
 
-Node LastingEffectPanel() { return Stage::Find("MainCanvas/EffectPanel (1)"); }
+Node LastingEffectPanel() { return MainCanvas().Find("EffectPanel (1)"); }
 
 Sequence SpritePlayer(std::string_view path, int num, Node obj) {
     obj.Show();
@@ -50,7 +50,7 @@ Sequence SpritePlayer(std::string_view path, int num, Node obj) {
 
 // A hidden member of the pool is free.
 Node FreeEffect() {
-    const Node pool = Stage::Find("MainCanvas/EffectPanel");
+    const Node pool = MainCanvas().Find("EffectPanel");
     for (const Node& effect : pool.Children())
         if (!effect.IsActive()) return effect;
     return pool.Child(0).Clone().Hide();

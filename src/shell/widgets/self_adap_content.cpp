@@ -5,17 +5,27 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/scroll_view.h"
 
 namespace {
 
 constexpr Vec2 kTopLeft{0, 1};
 
+SelfAdapContent::Shape ShapeOf(const LayoutGroup::Settings& group) {
+    if (group.kind != LayoutGroup::Kind::Grid) return {group.padding, group.spacing, {}, 1};
+    return {group.padding, group.spacing, group.cell, std::max(group.columns, group.rows)};
+}
+
 }  // namespace
 
 ScrollView& SelfAdapContent::View() const { return node().Parent().Parent().Get<ScrollView>(); }
 
 void SelfAdapContent::OnCreate() {
+    if (const auto* group = node().TryGet<LayoutGroup>()) {
+        if (shape_ == Shape()) shape_ = ShapeOf(group->settings());
+        node().Remove<LayoutGroup>();
+    }
     const auto follow = [content = node()] { content.Get<SelfAdapContent>().Scroll(); };
     View().on_scroll.Add(follow);
     Stage::OnResize(node(), follow);

@@ -11,6 +11,7 @@ class ScrollView;
 
 /// A recycled list, on the content of a scroll view: only the cells in view exist, and one that scrolls out is filled
 /// again for an entry that scrolls in. So a filler must set all that differs between entries, both ways.
+/// It takes the place of a layout group on the content, and that group's shape if it was given none.
 class SelfAdapContent : public ComponentOf<SelfAdapContent> {
 public:
     using Filler = std::function<void(Node cell)>;
@@ -20,6 +21,8 @@ public:
         Vec2 spacing;
         Vec2 cell;       // a length of 0 is the template's
         int across = 0;  // the columns of a vertical list or the rows of a horizontal one; 0 for as many as fit
+
+        bool operator==(const Shape&) const = default;
     };
 
     SelfAdapContent() = default;
