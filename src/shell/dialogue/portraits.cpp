@@ -6,10 +6,12 @@
 
 #include "core/game_data.h"
 #include "core/player_data.h"
+#include "dungeon/monsters.h"
 #include "engine/widgets/animator.h"
 
 namespace {
 
+constexpr std::string_view kMonsterPrefix = "Mon_";
 constexpr int kSceneryCount = 2;
 constexpr size_t kMostOnStage = 2;
 constexpr float kSideStep = 200;
@@ -66,6 +68,8 @@ void Portraits::PrepareImage(std::string_view speaker, int imgIndex, std::string
 // All of a speaker's variants stand in one place, so that a change of face is no jump across the stage.
 void Portraits::Enter(const Node& speaker) {
     if (speaker.Name() == kPlayer) speaker.Child(0).SetSprite(HeroFigure());
+    if (speaker.Name().starts_with(kMonsterPrefix))
+        speaker.Child(0).SetSprite("Monster/" + MonsterManager::ImgName(speaker.Name()));
     if (imgstack_.size() == kMostOnStage) {
         imgstack_.front().Hide();
         imgstack_.erase(imgstack_.begin());
@@ -82,6 +86,7 @@ void Portraits::Spotlight(const Node& speaker) const {
     for (const Node& figure : imgstack_) {
         const bool speaks = figure == speaker;
         figure.CompleteTweens().SetAnchoredPosition({}).TweenScale(speaks ? 1 : kListenerScale, kStepSeconds);
-        for (const Node& variant : figure.Children()) variant.TweenColor(speaks ? kWhite : kListenerShade, kStepSeconds);
+        for (const Node& variant : figure.Children())
+            variant.TweenColor(speaks ? kWhite : kListenerShade, kStepSeconds);
     }
 }

@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr float kRoundingError = 0.01f;  // of a pointer position
 constexpr float kPageWidth = 1080;
 constexpr float kPageTurnSeconds = 0.2f;
 constexpr float kDragToTurnPage = 150;
@@ -29,10 +30,11 @@ float SmoothDamp(float value, float target, float& speed, float seconds) {
 
 void SwipeArea::OnDragEnd(const PointerEvent& event) {
     const Vec2 travel = event.Travel();
-    if (travel.Length() < minDragDistant) return;
-    if (std::abs(travel.y) > std::abs(travel.x))
+    const float steepness = std::abs(travel.y) - std::abs(travel.x);
+    if (travel.Length() < minDragDistant || std::abs(steepness) < kRoundingError) return;
+    if (steepness > 0)
         OnSwipe(travel.y > 0 ? Swipe::Up : Swipe::Down);
-    else if (std::abs(travel.x) > std::abs(travel.y))
+    else
         OnSwipe(travel.x > 0 ? Swipe::Rightwards : Swipe::Leftwards);
 }
 
