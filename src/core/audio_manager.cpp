@@ -5,7 +5,7 @@
 #include "core/key_value_store.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
-#include "engine/scene/screens.h"
+#include "engine/base/state.h"
 
 namespace AudioManager {
 namespace {
@@ -30,8 +30,7 @@ void StopMusic(bool stop) {
         Audio::StopMusic();
     } else if (!Audio::IsMusicPlaying()) {
         Audio::UnloadMusic();
-        if (Screens::Current() == "Home") PlayMusic("bg_home");
-        if (Screens::Current() == "Dungeon") PlayDreamMusic();
+        Port<ScreenMusic>().Play();
     }
 }
 

@@ -15,3 +15,10 @@ void StopMusic(bool stop);
 void StopSound(bool stop);
 
 }  // namespace AudioManager
+
+/// Knows which track belongs to the loaded screen.
+class ScreenMusic {
+public:
+    virtual ~ScreenMusic() = default;
+    virtual void Play() {}
+};

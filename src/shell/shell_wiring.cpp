@@ -29,6 +29,13 @@ class ShellScreenSwitch : public ScreenSwitch {
     void TempHomePage() override { ViewManager::TempHomePage(); }
 };
 
+class ShellScreenMusic : public ScreenMusic {
+    void Play() override {
+        if (Screens::Current() == "Home") AudioManager::PlayMusic("bg_home");
+        if (Screens::Current() == "Dungeon") AudioManager::PlayDreamMusic();
+    }
+};
+
 void RegisterLayoutWords() {
     Widgets::Register();
     Actions::Register("PlaySound", [](const std::string& id) { AudioManager::PlaySound(id); });
@@ -51,6 +58,7 @@ void WireShell() {
     Language::OnChanged(Text::Retranslate);
     Plug<Notices>(std::make_shared<PopUpNotices>());
     Plug<ScreenSwitch>(std::make_shared<ShellScreenSwitch>());
+    Plug<ScreenMusic>(std::make_shared<ShellScreenMusic>());
     Host::behaviour().play_advert = PlayAdvert;
     RegisterLayoutWords();
 }

@@ -42,6 +42,12 @@ void PrintControls(Driver&, const Arguments&) {
     std::fflush(stdout);
 }
 
+void PrintTapPoint(Driver& driver, const Arguments& args) {
+    const std::optional<Vec2> pixel = Driver::TapPoint(driver.Visible(args.Word(0)));
+    if (!pixel) throw StepFailure("no tap reaches it");
+    fmt::print("{:.0f} {:.0f}\n", pixel->x, Stage::PixelSize().y - pixel->y);
+}
+
 void Gallery(Driver& driver, const std::string& name, const Files::Path& folder) {
     driver.Wait(kGallerySettling);
     if (!folder.empty()) driver.Shot(folder / (name + (driver.IsChinese() ? "-zh.png" : "-en.png")));
@@ -71,6 +77,7 @@ void AddPlayerCommands(Commands& commands, const Files::Path& gallery) {
         {"gone", Gone},
         {"expect", Expect},
         {"controls", PrintControls},
+        {"where", PrintTapPoint},
         {"shot", [](Driver& driver, Args args) { driver.Shot(args.Word(0)); }},
         {"gallery", [gallery](Driver& driver, Args args) { Gallery(driver, args.Word(0), gallery); }},
         {"restart", [](Driver& driver, Args args) { driver.Restart(args.Number(0, 0)); }},
