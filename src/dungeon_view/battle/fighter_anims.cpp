@@ -1,0 +1,143 @@
+#include "dungeon_view/battle/fighter_anims.h"
+
+#include "core/hex_color.h"
+#include "dungeon/run.h"
+#include "dungeon_view/battle/battleground.h"
+#include "dungeon_view/battle/monster_figure.h"
+#include "dungeon_view/dungeon_screen.h"
+#include "dungeon_view/screen/doll_cards.h"
+#include "engine/base/visual_chance.h"
+#include "engine/widgets/animator.h"
+#include "shell/effects/effects.h"
+#include "shell/window_parts.h"
+
+namespace ViewDungeon {
+namespace {
+
+using enum FighterAnim;
+
+constexpr float kPunchSeconds = 0.2f;
+constexpr float kStrongPunch = 0.2f;
+constexpr float kLightPunch = 0.05f;
+constexpr float kPaleSeconds = 0.1f;
+
+constexpr float kLungeShare = 0.9f;
+constexpr float kLungeSeconds = 0.1f;
+constexpr float kFlinchStrength = 0.5f;
+constexpr int kFlinchVibrato = 20;
+
+// In world units, from the hero's "Head" or a monster's "Bone".
+constexpr Vec2 kBlowOnHero{1.5f, 2};
+constexpr Vec2 kCharmOnHero{1.2f, 1.5f};
+constexpr Vec2 kOnMonster{0, 2};
+constexpr Vec2 kHealAbove{0, 5.5f};
+
+constexpr float kNumberPunch = 1.5f;
+constexpr float kNumberJumpSeconds = 0.3f;
+constexpr float kNumberJumpWidth = 200;
+constexpr float kNumberJumpHeight = 100;
+constexpr float kNumberFall = -100;
+constexpr float kNumberFadeSeconds = 0.5f;
+
+Tween Punch(const Node& node, Vec2 amount) { return node.CompleteTweens().PunchScale(amount, kPunchSeconds, 1, 0); }
+Tween Punch(const Node& node, float amount) { return Punch(node, {amount, amount}); }
+
+// The frames that go with an animation, if any.
+void Flash(FighterAnim anim, Vec2 place) {
+    if (anim == BasicAttack) {
+        ViewManager::PlayEffect(AnimName(Attack), place);
+    } else if (anim == Heal || anim == Buff || anim == Debuff || anim == Attack1 || anim == Attack2 || anim == Attack3) {
+        ViewManager::PlayEffect(AnimName(anim), place);
+    }
+}
+
+void Pose(const Node& figure, FighterAnim anim) { figure.Get<Animator>().Play(AnimName(anim)); }
+
+void AnimateHero(const Node& panel, FighterAnim anim) {
+    const Node portrait = panel.Find("Head/ca");
+    const Vec2 head = panel.Find("Head").WorldPosition();
+    if (anim == Attack || anim == Hurt) {
+        const float direction = anim == Attack ? 1 : -1;
+        Punch(panel, direction * kLightPunch);
+        Punch(FindOnPage("Header"), direction * kLightPunch);
+        Punch(portrait, direction * kStrongPunch).OnComplete([portrait] { portrait.TweenColor(kWhite, kPaleSeconds); });
+        Pose(PartySlot(0).Find("figure"), anim);
+    }
+    if (anim == Hurt) {
+        portrait.KillTweens(Tweened::Color).SetColor(kRed);
+        Flash(BasicAttack, head + kBlowOnHero);
+    }
+    Flash(anim, head + (anim == Heal ? kHealAbove : anim == Buff || anim == Debuff ? kCharmOnHero : kBlowOnHero));
+}
+
+void AnimateDoll(const Node& card, FighterAnim anim) {
+    if (anim == Attack) {
+        card.TweenAnchorX(kLungeShare * card.AnchoredPosition().x, kLungeSeconds).Loops(2, Loop::Yoyo);
+        Pose(card.Find("frame2"), anim);
+    } else if (anim == Hurt || anim == Death) {
+        card.ShakeScale(kFlinchStrength, kPunchSeconds, kFlinchVibrato);
+    } else if (anim != BasicAttack) {
+        Flash(anim, card.Find("NumBox").WorldPosition());
+    }
+}
+
+void AnimateMonster(const Node& slot, FighterAnim anim) {
+    const Node bone = slot.Find("Bone");
+    if (anim == Attack) {
+        PlayMonsterAttack(bone);
+        Punch(slot.Find("Header"), kLightPunch);
+    } else if (anim == Hurt) {
+        PlayMonsterHurt(bone);
+        Punch(slot.Find("Header"), {kStrongPunch, -kStrongPunch});
+    } else if (anim == Death) {
+        PlayMonsterDeath(bone);
+        Flash(BasicAttack, bone.WorldPosition() + kOnMonster);
+    } else {
+        Flash(anim, bone.WorldPosition() + (anim == Heal ? kHealAbove : kOnMonster));
+    }
+}
+
+// Amounts take the tint and its mark; words such as a miss stay white.
+void WriteNumber(const Node& label, const std::string& number, TextTint tint) {
+    const bool is_amount = number.find_first_of("0123456789") != std::string::npos;
+    label.Find(is_amount ? "Num" : "Word").Show().SetText(number);
+    if (!is_amount) return;
+    label.Find("Num").SetColor(DataManager::HexToColor(TintHex(tint)));
+    label.Find("P_ATK").SetActive(tint == TextTint::Physical);
+    label.Find("M_ATK").SetActive(tint == TextTint::Magical);
+}
+
+void FloatNumber(const Node& box, const std::string& number, TextTint tint) {
+    const Node label = AddEntry(box);
+    WriteNumber(label, number, tint);
+    label.PunchScale(kNumberPunch, kNumberJumpSeconds, 1, 1);
+
+    const Vec2 landing{VisualChance(0, 1) > 0.5f ? kNumberJumpWidth : -kNumberJumpWidth, 0};
+    label.JumpAnchor(landing, kNumberJumpHeight, 1, kNumberJumpSeconds).OnComplete([label] {
+        label.TweenAnchorY(kNumberFall, kNumberFadeSeconds).OnComplete([label] { label.Destroy(); });
+    });
+    label.TweenOpacity(0, kNumberFadeSeconds).Delay(kNumberJumpSeconds).Ease(Ease::InQuad);
+}
+
+}  // namespace
+
+void BattleAnim(const Fighter& actor, FighterAnim anim, const std::string& number, TextTint tint) {
+    if (!actor) return;
+    const BattleState& fight = GameManager::battle();
+    Node place;
+    // A blessing can heal the hero before any fight has filled the slots.
+    if (actor == DungeonManager::data().hero) {
+        place = FindOnPage("Status").CompleteTweens();
+        AnimateHero(place, anim);
+    } else if (const int card = SlotOf(fight.heroesInBattle, actor); card != kNoSlot) {
+        place = PartySlot(card).CompleteTweens();
+        AnimateDoll(place, anim);
+    } else if (const int slot = SlotOf(fight.monstersInBattle, actor); slot != kNoSlot) {
+        place = MonsterSlot(slot).Show().CompleteTweens();
+        if (anim == Switch) ShowNewcomer(place, *actor);
+        AnimateMonster(place, anim);
+    }
+    if (place && !number.empty()) FloatNumber(place.Find("NumBox"), number, tint);
+}
+
+}  // namespace ViewDungeon
