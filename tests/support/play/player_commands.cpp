@@ -48,8 +48,9 @@ void PrintTapPoint(Driver& driver, const Arguments& args) {
     fmt::print("{:.0f} {:.0f}\n", pixel->x, Stage::PixelSize().y - pixel->y);
 }
 
-void Gallery(Driver& driver, const std::string& name, const Files::Path& folder) {
-    driver.Wait(kGallerySettling);
+void Gallery(Driver& driver, const Arguments& args, const Files::Path& folder) {
+    const std::string& name = args.Word(0);
+    driver.Wait(args.Number(1, kGallerySettling));
     if (!folder.empty()) driver.Shot(folder / (name + (driver.IsChinese() ? "-zh.png" : "-en.png")));
     std::string faults;
     for (const Node& text : Stage::OverflowingTexts()) faults += "\n  " + PathForScript(text) + ": " + LabelOf(text);
@@ -79,7 +80,7 @@ void AddPlayerCommands(Commands& commands, const Files::Path& gallery) {
         {"controls", PrintControls},
         {"where", PrintTapPoint},
         {"shot", [](Driver& driver, Args args) { driver.Shot(args.Word(0)); }},
-        {"gallery", [gallery](Driver& driver, Args args) { Gallery(driver, args.Word(0), gallery); }},
+        {"gallery", [gallery](Driver& driver, Args args) { Gallery(driver, args, gallery); }},
         {"restart", [](Driver& driver, Args args) { driver.Restart(args.Number(0, 0)); }},
         {"kill", [](Driver& driver, Args args) { driver.KillAndRestart(args.Number(0, 0)); }},
         {"monkey", [](Driver& driver, Args args) { Monkey(driver, args.Whole(0)); }},
