@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "dungeon_view/dungeon_wiring.h"
 #include "shell/shell_wiring.h"
 
 void WireFeatures() {
@@ -8,4 +9,5 @@ void WireFeatures() {
     // The home screen
 
     // The dungeon screen
+    WireDungeonScreen();
 }

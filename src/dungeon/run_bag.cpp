@@ -59,6 +59,13 @@ std::vector<Ref<Item>> GetScrollSkills() {
     return scrolls;
 }
 
+void RelinkQuickUseItems() {
+    std::vector<Ref<Item>>& slots = data().D_quickUseItem;
+    for (Ref<Item>& slot : slots)
+        if (slot) slot = GetItem(slot->id);
+    std::erase(slots, nullptr);
+}
+
 int GetNumOfAllItems() {
     const auto stacks =
         std::ranges::count_if(data().D_items, [](const Ref<Item>& stack) { return stack->type != ItemType::Special; });

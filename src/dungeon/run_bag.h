@@ -23,6 +23,10 @@ bool IfHaveDreamItem(std::string_view id);
 /// The bag's own scroll stacks, in bag order.
 std::vector<Ref<Item>> GetScrollSkills();
 
+/// Makes the quick-use slots the bag's own stacks again, as they were before loading. A slot whose item has left the
+/// bag is dropped.
+void RelinkQuickUseItems();
+
 /// The slots in use. Special items take none.
 int GetNumOfAllItems();
 int FreeBagSlots();

@@ -16,7 +16,7 @@ namespace {
 using Phase = PointerEvent::Phase;
 
 // In canvas units: a press that strays less than this is still a tap.
-constexpr float kDragThreshold = 20;
+constexpr float kDragThreshold = 30;
 
 // From the pointer going down to its release.
 struct Gesture {

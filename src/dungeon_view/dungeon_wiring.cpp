@@ -1,0 +1,84 @@
+#include "dungeon_view/dungeon_wiring.h"
+
+#include <memory>
+#include <string>
+
+#include "battle/battle_view.h"
+#include "dungeon/ports.h"
+#include "dungeon_view/screen/between_runs.h"
+#include "dungeon_view/screen/floor_change.h"
+#include "dungeon_view/screen/header.h"
+#include "dungeon_view/screen/moves.h"
+#include "dungeon_view/screen/room_view.h"
+#include "dungeon_view/screen/mini_map.h"
+#include "dungeon_view/screen/page.h"
+#include "engine/base/state.h"
+#include "engine/layout/actions.h"
+#include "shell/screens.h"
+
+namespace {
+
+class ScreenPort : public DungeonScreen {
+    void Init() override { ViewDungeon::Init(); }
+    void EnterDungeonPage(bool init) override { ViewDungeon::EnterDungeonPage(init); }
+    void TempHomePage() override { ViewDungeon::TempHomePage(); }
+};
+
+class PagePort : public DungeonPageView {
+    // The page, the map and moves
+    void EnterDungeonRoom(int dir) override { ViewDungeon::EnterDungeonRoom(dir); }
+    void RefreshDungeonRoom() override { ViewDungeon::RefreshDungeonRoom(); }
+    void ShowMoveButtons() override { ViewDungeon::ShowMoveButtons(); }
+    void UpdateWaveNum(const std::string& text) override { ViewDungeon::UpdateWaveNum(text); }
+    void SetUpRoomOnMap(int x, int y, const Room& room) override { ViewDungeon::SetUpRoomOnMap(x, y, room); }
+    void MoveAnimation(int dir, bool shake) override { ViewDungeon::MoveAnimation(dir, shake); }
+    void RefreshDungeonBackground() override { ViewDungeon::RefreshDungeonBackground(); }
+    void EnterNextLevelAnim(Action then) override { ViewDungeon::EnterNextLevelAnim(then); }
+    void ShowNewDungeonLevelInfo(int floor, int sanity) override { ViewDungeon::ShowNewDungeonLevelInfo(floor, sanity); }
+
+    // Sanity and the rooms' dialogs
+
+    // The status panel and the dolls
+
+    // Quick-use items
+};
+
+class PanelsPort : public RunPanelsView {
+    // Rewards and the end of a run
+
+    // The floor market
+};
+
+class BattlePort : public BattleView {
+    // The battleground and its animations
+
+    // The hero's choice
+};
+
+void RegisterActions() {
+    // The page
+    Actions::Register("BackToDungeon", ViewDungeon::BackToDungeon);
+    Actions::Register("RefreshDungeonRoom", ViewDungeon::RefreshDungeonRoom);
+    Actions::Register("MoveInDungeon", ViewDungeon::MoveInDungeon);
+    Actions::Register("OpenRunMissionWindow", ViewDungeon::OpenMissionWindow);
+
+    // Rooms, sanity and settings
+
+    // The battleground
+
+    // The action bar
+
+    // Rewards and blessings
+
+    // Shops and the bag
+}
+
+}  // namespace
+
+void WireDungeonScreen() {
+    Plug<DungeonScreen>(std::make_shared<ScreenPort>());
+    Plug<DungeonPageView>(std::make_shared<PagePort>());
+    Plug<RunPanelsView>(std::make_shared<PanelsPort>());
+    Plug<BattleView>(std::make_shared<BattlePort>());
+    RegisterActions();
+}

@@ -1,0 +1,18 @@
+// Walking from room to room: the swipes, and how the view follows a step.
+#pragma once
+
+namespace ViewDungeon {
+
+/// In place of a direction: the player arrives on the floor.
+inline constexpr int kNoMove = -1;
+
+/// Lets a swipe over the room drag the map: pulling down walks ahead. Call it once for a loaded screen.
+void BindSwipes();
+/// What the arrows do.
+void MoveInDungeon(int dir);
+
+/// Animates the step in `dir` that has led to the current room, while the content is still the last room's. With
+/// `shake` there was no step: the view comes to rest on the current room and bumps against the wall in `dir`.
+void MoveAnimation(int dir, bool shake);
+
+}  // namespace ViewDungeon
