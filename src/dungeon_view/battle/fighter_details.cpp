@@ -49,7 +49,7 @@ void ShowMonsterHead(const Node& frame, const HeroInDungeon& monster) {
     ViewManager::Set_dmg_card(portrait.Find("dmg"), monster.DmgType, monster.ele_tag);
 
     const Node health = frame.Find("bar/HP").SetText(Format("{0:F0}/{1:F0}", monster.HP, monster.H_maxHp));
-    SetBar(health, monster.HP / monster.H_maxHp);
+    SetBar(health, monster.H_maxHp > 0 ? monster.HP / monster.H_maxHp : 0);
 }
 
 // The skills that it casts come first, then those that are always at work.

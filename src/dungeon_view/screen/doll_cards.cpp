@@ -61,7 +61,7 @@ void InitCard(int slot, const Fighter& doll) {
 
 void ShowHealth(const Node& card, const Fighter& doll) {
     card.Find("HP/TMP").SetText(NumberText(doll->HP) + "/" + NumberText(doll->H_maxHp));
-    TweenBar(card.Find("HP"), doll->HP / doll->H_maxHp);
+    TweenBar(card.Find("HP"), doll->H_maxHp > 0 ? doll->HP / doll->H_maxHp : 0);
     card.Find("frame2/mask/ca").SetColor(GameManager::Battle_isAlive(doll) ? kWhite : kFallenTint);
 }
 

@@ -31,6 +31,8 @@ void AddPlayerCommands(Commands& commands, const Files::Path& gallery);
 /// Short cuts to a state of the game, and looks into its records.
 void AddPreparations(Commands& commands);
 
+/// Fights against chosen monsters.
+void AddFights(Commands& commands);
 /// Brings up what no tap leads to at that moment.
 void AddShowings(Commands& commands);
 

@@ -23,6 +23,7 @@ Commands AllCommands(const Options& options) {
     Commands commands;
     AddPlayerCommands(commands, options.gallery);
     AddPreparations(commands);
+    AddFights(commands);
     AddShowings(commands);
     return commands;
 }

@@ -1,0 +1,128 @@
+#include "dungeon_view/battle/battleground.h"
+
+#include <gtest/gtest.h>
+
+#include "dungeon/run.h"
+#include "dungeon_view/battle/fighter_anims.h"
+#include "dungeon_view/battle/time_lines.h"
+#include "dungeon_view/dungeon_screen.h"
+#include "dungeon_view/screen/doll_cards.h"
+#include "dungeon_view/screen/page.h"
+#include "shell/effects/effects.h"
+#include "support/screen_fight.h"
+
+namespace {
+
+using namespace ViewDungeon;
+
+class Battleground : public testing::Test, protected ScreenFight {
+protected:
+    static HeroInDungeon& Monster(int slot) { return *GameManager::battle().monstersInBattle[slot]; }
+    static float Filled(const Node& bar) { return bar.Find("pro").Size().x / bar.Size().x; }
+};
+
+// The display scales are 0.9 for Mon_0, 1 for Mon_1, 1.15 for Mon_5 and 1.3 for Mon_6.
+TEST_F(Battleground, PlacesAndSizesEveryFormation) {
+    struct Place {
+        Vec2 at;
+        float scale;
+    };
+    const std::pair<const char*, std::vector<Place>> cases[] = {
+        {"MonsterRoom Mon_1", {{{0, -604}, 1.5f}}},
+        {"MonsterRoom Mon_0 Mon_1", {{{160, -320}, 1.2f}, {{-220, -500}, 1.08f}}},
+        {"MonsterRoom Mon_1 Mon_0 Mon_5", {{{0, 0}, 1.15f}, {{220, -210}, 1}, {{-220, -300}, 0.9f}}},
+        {"BossRoom Mon_1 Mon_6 Mon_5", {{{0, 0}, 1}, {{220, -210}, 1}, {{-220, -270}, 1}}},
+    };
+    for (const auto& [line_up, places] : cases) {
+        SCOPED_TRACE(line_up);
+        Stage(line_up);
+        EXPECT_EQ(MonsterSlot(places.size() == 2 ? 2 : 0).Name(), "Boss");
+        for (int slot = 0; slot < kMonsterSlots; ++slot) {
+            ASSERT_EQ(MonsterSlot(slot).IsActive(), slot < std::ssize(places));
+            if (slot >= std::ssize(places)) continue;
+            EXPECT_EQ(MonsterSlot(slot).AnchoredPosition(), places[slot].at);
+            EXPECT_FLOAT_EQ(MonsterSlot(slot).Find("Bone").Scale().x, places[slot].scale);
+        }
+    }
+}
+
+TEST_F(Battleground, ShowsTheMagicHintOnFiveMonstersInAll) {
+    int shown = 0;
+    for (int fight = 0; fight < 3; ++fight) {
+        Stage("MonsterRoom Mon_3 Mon_3 Mon_3");
+        for (int slot = 0; slot < kMonsterSlots; ++slot)
+            shown += MonsterSlot(slot).Find("Header/dmg/MagicAttackInfo").IsActive();
+    }
+    EXPECT_EQ(shown, 5);
+}
+
+TEST_F(Battleground, TheActorsTimeLineRunsFullAndEmpties) {
+    Stage("MonsterRoom Mon_1");
+    BattleState& fight = GameManager::battle();
+    fight.heroTimeline[2] = DungeonManager::data().UnitRoundTime / 4;
+    RefreshBattleTimeLine(fight.monstersInBattle[0], 1);
+
+    const Node actor_bar = MonsterSlot(0).Find("Header/TLine");
+    driver.Wait(0.9);
+    EXPECT_GT(Filled(actor_bar), 0.9f);
+    driver.Wait(0.2);
+    EXPECT_EQ(Filled(actor_bar), 0);
+    EXPECT_FLOAT_EQ(Filled(PartySlot(2).Find("TLine")), 0.25f);
+}
+
+TEST_F(Battleground, AMonsterKilledWhileWincingStaysGoneUntilItsSlotIsReused) {
+    Stage("MonsterRoom Mon_1");
+    const Fighter monster = GameManager::battle().monstersInBattle[0];
+    const Node picture = MonsterSlot(0).Find("Bone/img");
+    const Node numbers = MonsterSlot(0).Find("NumBox");
+    BattleAnim(monster, FighterAnim::Hurt, "-12", TextTint::Magical);
+    driver.Wait(0.15);
+    BattleAnim(monster, FighterAnim::Death, "Crushed", TextTint::Physical);
+    EXPECT_TRUE(numbers.Child(1).Find("M_ATK").IsActive());
+    EXPECT_FALSE(numbers.Child(2).Find("P_ATK").IsActive());
+
+    driver.Wait(1);
+    EXPECT_EQ(picture.GetColor().a, 0);
+    EXPECT_EQ(numbers.ChildCount(), 1);
+    BattleAnim(monster, FighterAnim::Switch, "", TextTint::Physical);
+    EXPECT_EQ(picture.GetColor(), kWhite);
+    EXPECT_EQ(picture.Scale().x, 1);
+}
+
+TEST_F(Battleground, BuffsOfOneKindMergeAndLeaveWithTheirMonster) {
+    Stage("MonsterRoom Mon_1 Mon_1");
+    Play("give buff monster 1 Burning\n give buff monster 1 Burning\n give buff monster 1 DmgInc");
+    const Node rows = MonsterSlot(1).Find("Header/Buffs/Viewport/Content");
+    ASSERT_EQ(rows.ChildCount(), 4);
+    EXPECT_EQ(rows.Child(2).Name(), "Harmful");
+    EXPECT_EQ(rows.Child(3).Name(), "Helpful");
+    EXPECT_EQ(ViewManager::LastingEffectsOf(MonsterSlot(1)).ChildCount(), 1);
+
+    GameManager::battle().monstersInBattle[1] = nullptr;
+    RefreshBattleground();
+    EXPECT_EQ(ViewManager::LastingEffectsOf(MonsterSlot(1)).ChildCount(), 0);
+}
+
+TEST_F(Battleground, AMaximumOfNothingDrawsAnEmptyBar) {
+    Stage("MonsterRoom Mon_1");
+    Monster(0).H_maxHp = 0;
+    DungeonManager::data().hero->H_maxMp = 0;
+    GameManager::battle().heroesInBattle[1]->H_maxHp = 0;
+    RefreshBattleground();
+    driver.Wait(0.3);
+    for (const Node& bar : {MonsterSlot(0).Find("Header/HP"), FindOnPage("Status/Bars/MP"), PartySlot(1).Find("HP")})
+        EXPECT_EQ(Filled(bar), 0) << bar.Path();
+}
+
+TEST_F(Battleground, ThePartyStepsBackAfterAFight) {
+    const Vec2 resting = PartySlot(1).WorldPosition();
+    Stage("MonsterRoom Mon_1");
+    driver.Wait(0.5);
+    EXPECT_NE(PartySlot(1).WorldPosition(), resting);
+    GameManager::battle().fighting = false;
+    RefreshDungeonRoom();
+    driver.Wait(0.5);
+    EXPECT_EQ(PartySlot(1).WorldPosition(), resting);
+}
+
+}  // namespace

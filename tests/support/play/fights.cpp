@@ -1,0 +1,53 @@
+// Commands that stage a fight on the dungeon screen.
+
+#include "battle/buffs.h"
+#include "battle/setup.h"
+#include "battle/show.h"
+#include "core/language.h"
+#include "dungeon_view/battle/banners.h"
+#include "support/play/commands.h"
+
+namespace {
+
+using Args = const Arguments&;
+
+void PrepareFight(Driver&, Args args) {
+    const std::optional<RoomType> room = ParseEnum<RoomType>(args.Word(0));
+    if (!room || args.Count() > 1 + kMonsterSlots) throw StepFailure("expected a room type and up to three monsters");
+    GameManager::InitMonster(*room, args.Word(1));
+    MonsterSlots& slots = GameManager::battle().monstersInBattle = {};
+    for (size_t i = 1; i < args.Count(); ++i)
+        slots[i - 1] = GameManager::SummonMonster(args.Word(i), MonsterGroup::Ordinary);
+    ViewDungeon::BattleBeginAnim(
+        room == RoomType::BossRoom, [room] { GameManager::StartFighting(*room); }, Language::Get("info_39"));
+}
+
+void GiveBuff(Driver&, Args args) {
+    constexpr int kRounds = 3;
+    const BattleState& fight = GameManager::battle();
+    const Fighter& unit = args.Word(0) == "monster" ? fight.monstersInBattle.at(args.Whole(1))
+                                                    : fight.heroesInBattle.at(args.Whole(1));
+    const std::optional<BuffType> kind = ParseEnum<BuffType>(args.Word(2));
+    if (!unit || !kind) throw StepFailure("expected a filled slot and a kind of buff");
+    AddBuff(*unit, args.Word(2), *kind, kRounds, 1);
+    RedrawBattle();
+}
+
+void SetEveryonesHealth(Driver&, Args args) {
+    const auto fill = [health = args.Number(0)](std::span<const Fighter> side) {
+        for (const Fighter& unit : Occupants(side)) unit->HP = unit->H_maxHp = health;
+    };
+    fill(GameManager::battle().heroesInBattle);
+    fill(GameManager::battle().monstersInBattle);
+    RedrawBattle();
+}
+
+}  // namespace
+
+void AddFights(Commands& commands) {
+    commands.insert({
+        {"prepare fight", PrepareFight},
+        {"give buff", GiveBuff},
+        {"set fighters-hp", SetEveryonesHealth},
+    });
+}
