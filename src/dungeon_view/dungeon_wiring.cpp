@@ -5,13 +5,20 @@
 
 #include "battle/battle_view.h"
 #include "dungeon/ports.h"
+#include "dungeon_view/battle/banners.h"
+#include "dungeon_view/battle/battleground.h"
+#include "dungeon_view/battle/fighter_anims.h"
+#include "dungeon_view/battle/skill_effects.h"
+#include "dungeon_view/battle/time_lines.h"
 #include "dungeon_view/screen/between_runs.h"
+#include "dungeon_view/screen/doll_cards.h"
 #include "dungeon_view/screen/floor_change.h"
 #include "dungeon_view/screen/header.h"
-#include "dungeon_view/screen/moves.h"
-#include "dungeon_view/screen/room_view.h"
 #include "dungeon_view/screen/mini_map.h"
+#include "dungeon_view/screen/moves.h"
 #include "dungeon_view/screen/page.h"
+#include "dungeon_view/screen/room_view.h"
+#include "dungeon_view/screen/status_panel.h"
 #include "engine/base/state.h"
 #include "engine/layout/actions.h"
 #include "shell/screens.h"
@@ -34,11 +41,15 @@ class PagePort : public DungeonPageView {
     void MoveAnimation(int dir, bool shake) override { ViewDungeon::MoveAnimation(dir, shake); }
     void RefreshDungeonBackground() override { ViewDungeon::RefreshDungeonBackground(); }
     void EnterNextLevelAnim(Action then) override { ViewDungeon::EnterNextLevelAnim(then); }
-    void ShowNewDungeonLevelInfo(int floor, int sanity) override { ViewDungeon::ShowNewDungeonLevelInfo(floor, sanity); }
+    void ShowNewDungeonLevelInfo(int floor, int sanity) override {
+        ViewDungeon::ShowNewDungeonLevelInfo(floor, sanity);
+    }
 
     // Sanity and the rooms' dialogs
 
     // The status panel and the dolls
+    void RefreshDungeonStatus() override { ViewDungeon::RefreshDungeonStatus(); }
+    void StepHeroesBack() override { ViewDungeon::StepHeroesBack(); }
 
     // Quick-use items
 };
@@ -51,6 +62,26 @@ class PanelsPort : public RunPanelsView {
 
 class BattlePort : public BattleView {
     // The battleground and its animations
+    void StepDollsForward() override { ViewDungeon::StepDollsForward(); }
+    void InitBattleground(RoomType room) override { ViewDungeon::InitBattleground(room); }
+    void RefreshBattleground() override { ViewDungeon::RefreshBattleground(); }
+    void ResetBattleTimeLine() override { ViewDungeon::ResetBattleTimeLine(); }
+    void RefreshBattleTimeLine(const Fighter& actor, double seconds) override {
+        ViewDungeon::RefreshBattleTimeLine(actor, seconds);
+    }
+    void BattleAnim(const Fighter& unit, FighterAnim anim, const std::string& text, TextTint tint) override {
+        ViewDungeon::BattleAnim(unit, anim, text, tint);
+    }
+    void PlaySkillEffect(const SkillEffectPlay& play) override { ViewDungeon::PlaySkillEffect(play); }
+    void StartShake(int slot, ShakeCause cause) override { ViewDungeon::StartShake(slot, cause); }
+    void StopShake(int slot, ShakeCause cause) override { ViewDungeon::StopShake(slot, cause); }
+    void ShowBanner(const std::string& text) override { ViewDungeon::BattleBeginAnim(false, {}, text); }
+    void DollSkillAnim(const std::string& doll, const std::string& skill) override {
+        ViewDungeon::DollSkillAnim(doll, skill);
+    }
+    void ShowDollFuel(int slot, float share, const std::string& text) override {
+        ViewDungeon::Helper_fuel_bar(slot, share, text, false);
+    }
 
     // The hero's choice
 };
@@ -63,8 +94,6 @@ void RegisterActions() {
     Actions::Register("OpenRunMissionWindow", ViewDungeon::OpenMissionWindow);
 
     // Rooms, sanity and settings
-
-    // The battleground
 
     // The action bar
 
