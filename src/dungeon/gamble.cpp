@@ -1,5 +1,9 @@
 #include "dungeon/gamble.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "battle/battle_state.h"
 #include "battle/scheduler.h"
 #include "core/game_data.h"
@@ -23,6 +27,20 @@ constexpr double kRevivedShare = 0.5;
 
 int ThrowDie() { return Random::Range(1, kDieFaces + 1); }
 
+using Lines = std::vector<std::string>;
+
+Lines AnnounceDice(DiceThrow dice, const char* won_key, const char* lost_key) {
+    return {Format(Language::Get("gambling_8"), dice.house), Format(Language::Get("gambling_9"), dice.player),
+            Language::Get(dice.Won() ? won_key : lost_key)};
+}
+
+Lines AnnounceThrowForLife(DiceThrow dice) { return AnnounceDice(dice, "gambling_11", "gambling_10"); }
+
+Lines WithOpening(Lines lines) {
+    lines.insert(lines.begin(), {Language::Get("gambling_6"), Language::Get("gambling_7")});
+    return lines;
+}
+
 }  // namespace
 
 DiceThrow ThrowDice() { return {.house = ThrowDie(), .player = ThrowDie()}; }
@@ -38,19 +56,31 @@ DiceThrow ThrowOwnDie() {
     return dice;
 }
 
-std::vector<std::string> AnnounceDice(DiceThrow dice) {
-    return {Format(Language::Get("gambling_8"), dice.house), Format(Language::Get("gambling_9"), dice.player)};
+bool DuelForAnotherTry(std::function<void(bool won)> on_end) {
+    DungeonManager::Data& run = DungeonManager::data();
+    if (!DungeonManager::IfHaveItem(kDieItem) || run.D_san <= kDuelSanityCost) {
+        ViewManager::PopUpMessage(Language::Get("no_mat"));
+        return false;
+    }
+    run.D_san -= kDuelSanityCost;
+    const DiceThrow dice = ThrowOwnDie();
+    Port<DungeonPageView>().RefreshDungeonStatus();
+    ConversationManager::StartConversation(WithOpening(AnnounceDice(dice, "gambling_13", "gambling_12")),
+                                           [on_end = std::move(on_end), dice] { on_end(dice.Won()); });
+    return true;
 }
 
 void GamblePlay() {
     const DiceThrow dice = ThrowOwnDie();
     data().numOfDunExchange = kSanityExchanges;
-
-    std::vector<std::string> lines = AnnounceDice(dice);
-    lines.insert(lines.begin(), {Language::Get("gambling_6"), Language::Get("gambling_7")});
-    lines.push_back(Language::Get(dice.Won() ? "gambling_11" : "gambling_10"));
     const Action offer_second_throw = [] { Port<DungeonPageView>().Gamble_again(); };
-    ConversationManager::StartConversation(lines, dice.Won() ? Action(Gamble_win) : offer_second_throw);
+    ConversationManager::StartConversation(WithOpening(AnnounceThrowForLife(dice)),
+                                           dice.Won() ? Action(Gamble_win) : offer_second_throw);
+}
+
+void PlaySecondThrow(DiceThrow dice) {
+    const Action lose_run = [] { GameOver(false); };
+    ConversationManager::StartConversation(AnnounceThrowForLife(dice), dice.Won() ? Action(Gamble_win) : lose_run);
 }
 
 void Gamble_win() {

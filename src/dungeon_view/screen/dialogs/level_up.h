@@ -7,5 +7,7 @@ namespace ViewDungeon {
 
 /// Slides "content" and "bot" of the open fight-won window aside. OK closes the window and pops up `loot`, if any.
 void PopLvlUpWindow(double points, int levels, const Ref<DeliveryPackage>& loot);
+/// Turns the window back to its first face.
+void ResetLvlUpWindow();
 
 }  // namespace ViewDungeon

@@ -7,8 +7,14 @@
 
 namespace ViewDungeon {
 
-/// Puts `loot`, if any, on offer, scatters its icons and opens the drop panel. A `chest`, which has the children
-/// "close" and "open", shakes and opens first.
+/// Where on the page a chest stands.
+inline constexpr Vec2 kChestPlace = {0, -290};
+
+/// Shows the chest's child "open" or its child "close".
+void ShowChestOpen(const Node& chest, bool open);
+
+/// Puts `loot`, if any, on offer, scatters its icons and opens the drop panel. A `chest`
+/// shakes and opens first.
 void PopUpItem(RoomType source, const Ref<DeliveryPackage>& loot, const Node& chest = {});
 
 /// Sends the icons on show flying to the purse and the bag.

@@ -4,31 +4,28 @@
 
 #include "engine/base/visual_chance.h"
 
-namespace ViewDungeon {
 namespace {
 
-constexpr float kBreathStretch = 1.05f;
-constexpr float kBreathSeconds = 0.7f;
-constexpr float kInhalingShare = 0.4f;  // of the pictures that start out of step
+constexpr float kRest = 1;
+constexpr float kStretch = 1.05f;
+constexpr float kHalfBreathSeconds = 0.7f;
+constexpr float kBreathingInShare = 0.4f;
 
 void BreatheTowards(const Node& picture, float stretch) {
-    picture.TweenScaleY(stretch, kBreathSeconds).Ease(Ease::Linear).Yoyo();
+    picture.TweenScaleY(stretch, kHalfBreathSeconds).Ease(Ease::Linear).Yoyo();
 }
 
 }  // namespace
 
-void PlayMonsterIdle(const Node& bone, bool random) {
-    const Node picture = bone.Find("img").KillTweens().SetScale(1).SetColor(kWhite);
-    if (!random) return BreatheTowards(picture, kBreathStretch);
+void ViewDungeon::PlayMonsterIdle(const Node& bone, bool random) {
+    const Node picture = bone.Find("img").KillTweens().SetColor(Color::Hex(0xFFFFFF)).SetScale(kRest);
+    if (!random) return BreatheTowards(picture, kStretch);
 
-    // It finishes the breath that it is caught in, at the pace of all the others.
-    const float start = VisualChance(1, kBreathStretch);
-    const bool inhaling = VisualChance(0, 1) < kInhalingShare;
-    const float turn = inhaling ? kBreathStretch : 1;
-    const float seconds = std::abs(turn - start) / (kBreathStretch - 1) * kBreathSeconds;
-    picture.SetScale({1, start}).TweenScaleY(turn, seconds).Ease(Ease::Linear).OnComplete([picture, inhaling] {
-        BreatheTowards(picture, inhaling ? 1 : kBreathStretch);
+    const float start = VisualChance(kRest, kStretch);
+    const bool breathing_in = VisualChance(0, 1) < kBreathingInShare;
+    const float turn = breathing_in ? kStretch : kRest;
+    const float seconds = std::abs(turn - start) / (kStretch - kRest) * kHalfBreathSeconds;
+    picture.SetScale(Vec2{1, start}).TweenScaleY(turn, seconds).Ease(Ease::Linear).OnComplete([picture, breathing_in] {
+        BreatheTowards(picture, breathing_in ? kRest : kStretch);
     });
 }
-
-}  // namespace ViewDungeon
