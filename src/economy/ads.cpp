@@ -7,6 +7,7 @@
 #include "core/stored_time.h"
 #include "economy/goods.h"
 #include "engine/base/state.h"
+#include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/host/host.h"
 #include "items/inventory.h"
@@ -33,6 +34,12 @@ bool ShowRewardAd(std::function<void()> on_success, std::function<void()> on_fai
     }
     AndroidOrIOS::Call("ShowVideo", std::move(on_success), std::move(on_fail));
     return true;
+}
+
+int RollFreeGems() {
+    const int luck = Random::Range(1, 1000);
+    if (luck <= 10) return Random::Range(100, kMostFreeGems);
+    return Random::Range(kLeastFreeGems, luck <= 100 ? 100 : 30);
 }
 
 void FreeDiamond(int gems, int seconds) {

@@ -9,6 +9,10 @@ namespace GameManager {
 /// and returns false.
 bool ShowRewardAd(std::function<void()> on_success, std::function<void()> on_fail = {});
 
+inline constexpr int kLeastFreeGems = 20;
+inline constexpr int kMostFreeGems = 300;
+/// Mostly little more than the least; one roll in a hundred is a windfall.
+int RollFreeGems();
 /// Pays the promo bar's free gems and rests its button for `seconds`.
 void FreeDiamond(int gems, int seconds);
 

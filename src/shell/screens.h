@@ -33,6 +33,8 @@ public:
 
     /// With no tutorial, the game begins at home.
     virtual void StartTutorialIntro(const std::string& step);
+    /// The home page has come up with the tutorial unfinished.
+    virtual void ResumeTutorial(const std::string& /*step*/) {}
 };
 
 namespace ViewManager {

@@ -15,6 +15,7 @@
 enum class Taps {
     Normal,
     Through,  // neither the node nor anything below it can be hit
+    Children,  // only what lies below it can be hit
     Stop,     // its whole rectangle can be hit, and events climb no further
 };
 

@@ -45,6 +45,7 @@ void CollectChildren(const Piece& parent, const Rect& window, std::vector<Piece>
 }
 
 bool TakesTaps(const NodeData& node) {
+    if (node.taps == Taps::Children) return false;
     return node.taps == Taps::Stop ||
            std::ranges::any_of(node.components, [](const auto& part) { return part->IsAwake() && part->TakesTaps(); });
 }

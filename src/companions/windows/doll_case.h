@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ViewHome {
+
+void Open_doll_case();
+
+}  // namespace ViewHome

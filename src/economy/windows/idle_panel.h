@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ViewHome {
+
+void OpenOffLinePanel();
+
+}  // namespace ViewHome

@@ -1,0 +1,51 @@
+#include "heroes/upgrade_checks.h"
+
+#include <algorithm>
+
+#include "companions/orvulan.h"
+#include "core/player_data.h"
+#include "core/progression.h"
+#include "heroes/equip_experience.h"
+#include "items/inventory.h"
+
+namespace GameManager {
+namespace {
+
+constexpr int kEquipLevelUpCatLevel = 3;
+constexpr double kFeedShare = 0.3;
+constexpr int kTopStar = 5;
+constexpr int kPiecesForStar = 2;
+
+double CatLevel() { return OrvulanManager::data().Level; }
+
+}  // namespace
+
+bool IsSecondWeaponOpen() { return CatLevel() >= kSecondWeaponCatLevel; }
+
+bool Can_lvl_up_hero() {
+    const HeroData& hero = DataManager::CurHero();
+    return hero.Level < DataManager::GetHeroMaxLvl() && CatLevel() > hero.Level &&
+           hero.EXP >= DataManager::Get_ExpNeed_soul_lvl(hero.Level) &&
+           DataManager::GetCoinNum() >= DataManager::GetCostForLvlUpHero();
+}
+
+bool Can_lvl_up_equip(const Equipment& equip) {
+    if (CatLevel() < kEquipLevelUpCatLevel || CatLevel() <= equip.E_level) return false;
+    double offered = 0;
+    for (const Ref<Equipment>& piece : DataManager::data().equipInventory)
+        offered += kFeedShare * EquipManager::Exp_contain(*piece);
+    return offered >= EquipManager::Exp_need(equip.E_level, equip.E_Class);
+}
+
+bool Can_star_up_equip(const Equipment& equip) {
+    const auto matches = [&](const Ref<Equipment>& piece) { return MatchesForStar(*piece, equip); };
+    return equip.E_Star < kTopStar &&
+           std::ranges::count_if(DataManager::data().equipInventory, matches) >= kPiecesForStar;
+}
+
+bool MatchesForStar(const Equipment& piece, const Equipment& target) {
+    return &piece != &target && piece.E_pos == target.E_pos && piece.E_Class == target.E_Class &&
+           piece.E_Star == target.E_Star;
+}
+
+}  // namespace GameManager

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ViewHome {
+
+void OpenStatusWindow(bool anim);
+
+}  // namespace ViewHome

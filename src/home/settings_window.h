@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ViewHome {
+
+void OpenHomePageSetting();
+void Open_Billboard();
+
+}  // namespace ViewHome

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/ref.h"
+
+namespace ViewHome {
+
+/// `panel` is "Equip", "Item" or "Special"; `back` runs when the bag is left.
+void OpenItemWindow(const std::string& panel, const Action& back = {});
+
+}  // namespace ViewHome
