@@ -1,0 +1,88 @@
+#include "dungeon_view/battle/choice/skill_bar.h"
+
+#include "battle/hero_turn.h"
+#include "core/language.h"
+#include "core/notices.h"
+#include "dungeon/quick_slots.h"
+#include "dungeon/run.h"
+#include "dungeon_view/battle/action_bar.h"
+#include "dungeon_view/battle/choice/card_faces.h"
+#include "dungeon_view/battle/choice/scroll_strip.h"
+#include "dungeon_view/battle/choice/targets.h"
+#include "dungeon_view/battle/quick_items.h"
+#include "dungeon_view/dungeon_screen.h"
+#include "dungeon_view/screen/page.h"
+#include "engine/base/numbers.h"
+#include "items/item_catalogue.h"
+#include "items/item_use.h"
+#include "shell/item_slots.h"
+
+namespace ViewDungeon {
+namespace {
+
+using GameManager::battle;
+
+// Out of a fight the dolls stand where the bar would be, so it goes above them.
+constexpr float kHeightInFight = 300;
+constexpr float kHeightOnMap = 600;
+
+Node OpenSkillBar(const std::string& icon, const std::string& name, const std::string& description) {
+    HideActionBar();
+    FindOnPage("Battleground/SkillCards").Hide();
+    const Node bar = SkillBar().Show().SetAnchorY(battle().fighting ? kHeightInFight : kHeightOnMap);
+    bar.Find("icon/img").SetSprite(icon);
+    bar.Find("icon/Temp").Hide();
+    bar.Find("name").SetText(name);
+    bar.Find("des").SetText(description);
+    return bar;
+}
+
+// Says how to go on with whatever has just been armed.
+void ShowNextStep(const Node& bar, bool armed) {
+    const bool by_pad = FindOnPage("Battleground/HitPad").IsActive();
+    bar.Find("chooseBtn").SetActive(by_pad);
+    bar.Find("pointHint").SetActive(armed && !by_pad);
+}
+
+std::string TitleOf(const SkillCard& card) {
+    if (!battle().doll_skill) return card.name + ManaSuffix(card);
+    return Language::Get("GUARD SKILL") + ":" + card.name + (CostOf(card) > 0 ? " -" + NumberText(CostOf(card)) : "");
+}
+
+void PutItemBack() {
+    ClearTargetButton();
+    SetupQuickUseItem(false);
+    RefreshDungeonRoom();
+    ResetQuickUseBar();
+}
+
+}  // namespace
+
+Node SkillBar() { return FindOnPage("Battleground/Skill_bar"); }
+
+void OfferCard(const SkillCard& card) { GameManager::IsScrollCard(card) ? OpenScrollStrip() : Setup_skill_bar(card); }
+
+void Setup_skill_bar(const SkillCard& card) {
+    const Node bar = OpenSkillBar(CardIconPath(card), TitleOf(card), card.des);
+    bar.Find("icon/Temp").SetActive(card.isTemp);
+    bar.Find("cancelBtn").OnClick(ResetQuickUseBar);
+    if (card.active) {
+        SetupTargetBtn(card);
+    } else {
+        ClearTargetButton();
+        ViewManager::PopUpMessage(RefusalOf(card));
+    }
+    ShowNextStep(bar, card.active);
+}
+
+void Set_item_target(const Ref<Item>& item) {
+    if (battle().fighting && !battle().playerTurn) return ViewManager::PopUpMessage(Language::Get("item_wait_turn"));
+    const Node bar = OpenSkillBar(ViewManager::ItemIconPath(*item), ItemManager::GetName(item->id),
+                                  ItemManager::GetEffect(item->id));
+    bar.Find("cancelBtn").OnClick(PutItemBack);
+    ArmItemTargets(item);
+    ShowNextStep(bar, !ItemManager::Get_target(item->id).empty());
+    if (DungeonManager::checkIfUseDirectly(item->id)) ItemManager::UseItemInDungeon(*item, DungeonManager::data().hero);
+}
+
+}  // namespace ViewDungeon
