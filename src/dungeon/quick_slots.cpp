@@ -18,7 +18,7 @@ constexpr int kFirstDish = 14;
 constexpr int kLastDish = 33;
 
 bool IsDungeonItemBetween(std::string_view id, int first, int last) {
-    const std::vector<std::string> parts = Split(id, '_');
+    const std::vector<std::string> parts = Split(id, "_");
     if (parts.size() < 3 || parts[1] != "DU") return false;
     const std::optional<int> number = ParseInt(parts[2]);
     return number && first <= *number && *number <= last;

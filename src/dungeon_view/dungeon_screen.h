@@ -17,8 +17,6 @@ namespace ViewDungeon {
 struct Shared {
     /// Whether a tap on the room's content may act; false while the touch is a swipe.
     bool canOpenContent = false;
-    /// The hero's choice of action is open.
-    bool playerTurn = false;
     /// The refreshes used in the scroll shop of the current room.
     int refreshtimes = 0;
 };

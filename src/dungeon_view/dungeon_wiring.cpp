@@ -5,6 +5,9 @@
 
 #include "battle/battle_view.h"
 #include "dungeon/ports.h"
+#include "dungeon_view/battle/action_bar.h"
+#include "dungeon_view/battle/choice/targets.h"
+#include "dungeon_view/battle/quick_items.h"
 #include "dungeon_view/battle/banners.h"
 #include "dungeon_view/battle/battleground.h"
 #include "dungeon_view/battle/fighter_anims.h"
@@ -52,6 +55,7 @@ class PagePort : public DungeonPageView {
     void StepHeroesBack() override { ViewDungeon::StepHeroesBack(); }
 
     // Quick-use items
+    void SetupQuickUseItem(bool init) override { ViewDungeon::SetupQuickUseItem(init); }
 };
 
 class PanelsPort : public RunPanelsView {
@@ -84,6 +88,11 @@ class BattlePort : public BattleView {
     }
 
     // The hero's choice
+    void SetupQuickUseBar(const std::vector<SkillCard>& cards) override { ViewDungeon::SetupQuickUseBar(cards); }
+    void RefreshDollSkill() override { ViewDungeon::RefreshDollSkill(); }
+    void ResetQuickUseBar() override { ViewDungeon::ResetQuickUseBar(); }
+    void CloseSkillcards() override { ViewDungeon::CloseSkillcards(); }
+    void ClearTargetButton() override { ViewDungeon::ClearTargetButton(); }
 };
 
 void RegisterActions() {
@@ -96,6 +105,7 @@ void RegisterActions() {
     // Rooms, sanity and settings
 
     // The action bar
+    ViewDungeon::RegisterChoiceActions();
 
     // Rewards and blessings
 

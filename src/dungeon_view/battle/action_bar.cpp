@@ -78,7 +78,7 @@ void OpenBar() {
     Bar().Show().Find("pointHint").Show();
     Bar().Find("Waiting").Hide();
     SetupTargetBtn(Dealt().front());
-    FindOnPage("Status/Bag").SetInteractable(true).OnClick(OpenBagOnBattle);
+    FindOnPage("Status/Bag").SetInteractable(true).OnClick(WhileChoosing(OpenBagOnBattle));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "battle/hero_turn.h"
 #include "core/language.h"
 #include "dungeon/run.h"
+#include "dungeon_view/battle/battleground.h"
 #include "dungeon_view/dungeon_screen.h"
+#include "dungeon_view/screen/doll_cards.h"
 #include "items/item_catalogue.h"
 #include "items/item_use.h"
 
@@ -16,8 +18,7 @@ using GameManager::battle;
 using OnTarget = std::function<void(const Fighter&)>;
 
 Node Pad() { return FindOnPage("Battleground/HitPad"); }
-Node MonsterSlot(int slot) { return FindOnPage("Battleground/Monsters").Child(slot); }
-// It lies over the hero's bubble, so it has to give way while single targets are on offer.
+// Hidden while single targets are on offer, so that a tap meant for the hero does not open their page.
 Node HeadButton() { return FindOnPage("Status/Head/btn"); }
 
 void Arm(const Node& target, const Fighter& unit, const OnTarget& act) {
@@ -58,7 +59,7 @@ void UseItemOn(const Item& item, const Fighter& taker) {
 
 }  // namespace
 
-Node BubbleOf(int slot) { return FindOnPage("Battleground/Heroes").Child(slot).Find("bubble"); }
+Node BubbleOf(int slot) { return PartySlot(slot).Find("bubble"); }
 
 void SetupTargetBtn(const SkillCard& card) {
     ClearTargetButton();
@@ -88,7 +89,7 @@ void ClearTargetButton() {
     for (int slot = 0; slot < kMonsterSlots; ++slot) Disarm(MonsterSlot(slot));
     for (int slot = 0; slot < kHeroSlots; ++slot) {
         Disarm(BubbleOf(slot));
-        BubbleOf(slot).TryFind("yes").Hide();
+        BubbleOf(slot).Find("yes").Hide();
     }
     HeadButton().Show();
 }
