@@ -13,7 +13,7 @@ void ShowHeroPortrait(const Node& picture) {
     const int hero_class = DataManager::CurHero().HeroClass;
     const bool overseas_variant = GameManager::flags().IsOverseas && hero_class == 0;
     picture.SetSprite(Format("CA/head/{0}{1}", hero_class, overseas_variant ? "_en" : ""));
-    picture.SetScale({overseas_variant ? -1.f : 1.f, 1}).SetAnchorX(overseas_variant ? picture.Size().x : 0);
+    picture.SetScale({overseas_variant ? -1.f : 1.f, 1});
 }
 
 void ShowHeroDamage(const Node& card) {

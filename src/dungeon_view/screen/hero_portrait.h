@@ -4,7 +4,7 @@
 
 namespace ViewDungeon {
 
-/// Shows the current hero's head. The picture must be pinned by its left edge, at x 0, since one of them is mirrored.
+/// Shows the current hero's head. One of the heads is mirrored, so the picture must have its pivot in the middle.
 void ShowHeroPortrait(const Node& picture);
 /// Fills a kit DamageCard for the current hero.
 void ShowHeroDamage(const Node& card);

@@ -37,6 +37,7 @@ void PrepareGame(Driver&, Args) {
     GameManager::data().VERSION = GameManager::kDataVersion;
     GameManager::data().toturIndex = "null";
     DataManager::Zr_SaveInt_InOtherKeyValueSavePairs(kOpeningSeenKey, 1);
+    DataManager::Zr_SaveInt_InOtherKeyValueSavePairs("StartMoveTutorial", 1);
     MakeMissionCurrent(0);
 }
 
