@@ -7,6 +7,7 @@
 #include "core/player_data.h"
 #include "dungeon/run.h"
 #include "engine/base/log.h"
+#include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "items/item_catalogue.h"
 
@@ -64,6 +65,18 @@ void RelinkQuickUseItems() {
     for (Ref<Item>& slot : slots)
         if (slot) slot = GetItem(slot->id);
     std::erase(slots, nullptr);
+}
+
+std::vector<Ref<Item>> GetPassiveItems() {
+    constexpr int kFirstPassive = 14;
+    constexpr int kLastPassive = 33;
+    std::vector<Ref<Item>> passives;
+    std::ranges::copy_if(data().D_items, std::back_inserter(passives), [](const Ref<Item>& stack) {
+        const std::vector<std::string> parts = Split(stack->id, "_");
+        const int number = parts.size() > 2 && Contains(parts[1], "DU") ? ParseInt(parts[2]).value_or(0) : 0;
+        return number >= kFirstPassive && number <= kLastPassive;
+    });
+    return passives;
 }
 
 int GetNumOfAllItems() {

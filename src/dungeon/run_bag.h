@@ -22,6 +22,8 @@ bool CheckBuffItem(std::string_view id);
 bool IfHaveDreamItem(std::string_view id);
 /// The bag's own scroll stacks, in bag order.
 std::vector<Ref<Item>> GetScrollSkills();
+/// The stacks that work for the whole run just by being carried, in bag order.
+std::vector<Ref<Item>> GetPassiveItems();
 
 /// Makes the quick-use slots the bag's own stacks again, as they were before loading. A slot whose item has left the
 /// bag is dropped.

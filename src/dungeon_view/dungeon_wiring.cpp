@@ -13,6 +13,12 @@
 #include "dungeon_view/battle/fighter_anims.h"
 #include "dungeon_view/battle/skill_effects.h"
 #include "dungeon_view/battle/time_lines.h"
+#include "dungeon_view/panels/blessings/blessing_collection.h"
+#include "dungeon_view/panels/results/result_page.h"
+#include "dungeon_view/panels/results/run_end_pages.h"
+#include "dungeon_view/panels/rewards/dream_item_drop.h"
+#include "dungeon_view/panels/rewards/drop_panel.h"
+#include "dungeon_view/panels/rewards/fight_won.h"
 #include "dungeon_view/screen/between_runs.h"
 #include "dungeon_view/screen/doll_cards.h"
 #include "dungeon_view/screen/floor_change.h"
@@ -60,6 +66,12 @@ class PagePort : public DungeonPageView {
 
 class PanelsPort : public RunPanelsView {
     // Rewards and the end of a run
+    void BattleWinPanel(const RunGains& gains) override { ViewDungeon::BattleWinPanel(gains); }
+    void DropItemPanel(RoomType source, const Ref<DeliveryPackage>& loot) override { ViewDungeon::DropItemPanel(source, loot); }
+    void DropDreamItem(const Ref<DreamItem>& item) override { ViewDungeon::DropDreamItem(item); }
+    void Show_hero_exp_progress(const SoulExpGain& gain) override { ViewDungeon::Show_hero_exp_progress(gain); }
+    void ShowEnergyBonus(const SanityBonus& bonus) override { ViewDungeon::ShowEnergyBonus(bonus); }
+    void OpenLosePage() override { ViewDungeon::OpenLosePage(); }
 
     // The floor market
 };
@@ -108,6 +120,8 @@ void RegisterActions() {
     ViewDungeon::RegisterChoiceActions();
 
     // Rewards and blessings
+    Actions::Register("OpenBlessInDungeon", ViewDungeon::OpenBlessInDungeon);
+    Actions::Register("ShowDreamItemDetail", ViewDungeon::ShowDreamItemDetail);
 
     // Shops and the bag
 }

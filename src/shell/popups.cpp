@@ -1,16 +1,14 @@
 #include "shell/popups.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "devtools/debug_flags.h"
 #include "engine/base/state.h"
 #include "engine/time/sequence.h"
-#include "engine/widgets/scroll_view.h"
 #include "shell/canvases.h"
 #include "shell/dialogue/conversation_manager.h"
-#include "shell/item_slots.h"
 #include "shell/prices.h"
+#include "shell/reward_list.h"
 #include "shell/window_parts.h"
 
 namespace {
@@ -27,6 +25,8 @@ constexpr float kBannerShownY = -150;
 constexpr float kBannerMoveSeconds = 0.25f;
 constexpr float kBannerSeconds = 2;
 
+constexpr float kTallestClaimList = 860;
+
 struct ToastGap {
     bool isWaiting = false;
 };
@@ -39,14 +39,6 @@ void ShowToast(const std::string& text, float seconds) {
     toast.TweenAnchorY(kToastRestY, kToastMoveSeconds);
     toast.TweenOpacity(0, kToastMoveSeconds).Delay(seconds);
     toast.TweenAnchorY(kToastGoneY, kToastMoveSeconds).Delay(seconds).OnComplete([toast] { toast.Destroy(); });
-}
-
-// The panel is as tall as its rewards, up to the height at which they scroll.
-void FitClaimPanel(const Node& panel) {
-    constexpr float kTallestList = 860;
-    const Node list = panel.Find("ScrollView");
-    const float frame = list.Size().y - list.Find("Viewport").Size().y;
-    list.SetHeight(std::min(ListContent(panel).Size().y + frame, kTallestList)).Get<ScrollView>().ScrollToTop();
 }
 
 }  // namespace
@@ -63,12 +55,10 @@ void PopUpNotices::Show_claim_item(const std::vector<Ref<Item>>& items, const st
                                    const Action& on_ok) {
     const Node panel = Overlay("ClaimItemPanel");
     const Node list = ClearList(ListContent(panel));
-    for (const Ref<Item>& item : items)
-        ViewManager::PresentItemHelper(item, AddEntry(list).OnClick([item] { ViewManager::Pop_item_info(*item); }));
-    for (const Ref<Equipment>& equip : equips)
-        ViewManager::PresentItemHelper(equip, AddEntry(list).OnClick([equip] { ViewManager::Pop_equip_info(equip); }));
+    AddRewards(list, items);
+    AddRewards(list, equips);
     panel.Find("OkBtn").OnClick([on_ok] { Run(on_ok); });
-    FitClaimPanel(PopOpen(panel));
+    FitListHeight(PopOpen(panel).Find("ScrollView"), kTallestClaimList);
 }
 
 void PopUpNotices::HideClaimPanel() { Overlay("ClaimItemPanel").Hide(); }

@@ -50,7 +50,7 @@ Sequence SpritePlayer(std::string_view path, int num, Node obj) {
 
 // A hidden member of the pool is free.
 Node FreeEffect() {
-    const Node pool = MainCanvas().Find("EffectPanel");
+    const Node pool = MainCanvas().Find("EffectPanel").Show();
     for (const Node& effect : pool.Children())
         if (!effect.IsActive()) return effect;
     return pool.Child(0).Clone().Hide();

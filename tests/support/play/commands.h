@@ -35,6 +35,7 @@ void AddPreparations(Commands& commands);
 void AddFights(Commands& commands);
 /// Brings up what no tap leads to at that moment.
 void AddShowings(Commands& commands);
+void AddRewardShowings(Commands& commands);
 
 /// Runs a script to its end. A failure is thrown again with the name and line put before it.
 void RunScript(Driver& driver, const Commands& commands, std::istream& script, const std::string& name);

@@ -25,6 +25,7 @@ Commands AllCommands(const Options& options) {
     AddPreparations(commands);
     AddFights(commands);
     AddShowings(commands);
+    AddRewardShowings(commands);
     return commands;
 }
 

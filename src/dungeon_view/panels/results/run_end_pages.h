@@ -1,4 +1,4 @@
-// The pages that end a run, in their order: soul experience, a win's bonus for sanity, and the win or loss page.
+// The pages that lead up to a run's result: the soul experience earned, and a win's bonus for sanity.
 #pragma once
 
 #include "dungeon/ports.h"
@@ -7,12 +7,5 @@ namespace ViewDungeon {
 
 void Show_hero_exp_progress(const SoulExpGain& gain);
 void ShowEnergyBonus(const SanityBonus& bonus);
-
-/// These two list `GameManager::RunResult`, and their buttons take it home.
-void OpenSummaryPage();
-void OpenLosePage();
-
-/// Offers to triple `coins` of the result for a video. `then` runs after either answer.
-void AD_triple_candle(double coins, const Action& then = {});
 
 }  // namespace ViewDungeon
