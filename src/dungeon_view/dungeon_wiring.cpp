@@ -20,6 +20,8 @@
 #include "dungeon_view/panels/rewards/drop_panel.h"
 #include "dungeon_view/panels/rewards/fight_won.h"
 #include "dungeon_view/screen/between_runs.h"
+#include "dungeon_view/screen/dialogs/choices.h"
+#include "dungeon_view/screen/dialogs/run_settings.h"
 #include "dungeon_view/screen/doll_cards.h"
 #include "dungeon_view/screen/floor_change.h"
 #include "dungeon_view/screen/header.h"
@@ -27,6 +29,8 @@
 #include "dungeon_view/screen/moves.h"
 #include "dungeon_view/screen/page.h"
 #include "dungeon_view/screen/room_view.h"
+#include "dungeon_view/screen/rooms/loot_popup.h"
+#include "dungeon_view/screen/sanity.h"
 #include "dungeon_view/screen/status_panel.h"
 #include "engine/base/state.h"
 #include "engine/layout/actions.h"
@@ -55,6 +59,15 @@ class PagePort : public DungeonPageView {
     }
 
     // Sanity and the rooms' dialogs
+    void DyingAnim() override { ViewDungeon::DyingAnim(); }
+    void No_san() override { ViewDungeon::No_san(); }
+    void EventChoosePanel(const std::string& title, const RunChoice& choice, bool affordable) override {
+        ViewDungeon::EventChoosePanel(title, choice, affordable);
+    }
+    void DungeonChoosePanel(const RunChoice& choice, bool is_gamble, bool is_exit) override {
+        ViewDungeon::DungeonChoosePanel(choice, is_gamble, is_exit);
+    }
+    void Gamble_again() override { ViewDungeon::Gamble_again(); }
 
     // The status panel and the dolls
     void RefreshDungeonStatus() override { ViewDungeon::RefreshDungeonStatus(); }
@@ -72,6 +85,10 @@ class PanelsPort : public RunPanelsView {
     void Show_hero_exp_progress(const SoulExpGain& gain) override { ViewDungeon::Show_hero_exp_progress(gain); }
     void ShowEnergyBonus(const SanityBonus& bonus) override { ViewDungeon::ShowEnergyBonus(bonus); }
     void OpenLosePage() override { ViewDungeon::OpenLosePage(); }
+
+    // Loot on show
+    void CollectItemAnimation() override { ViewDungeon::FlyLootIcons(); }
+    void ClearLootIcons() override { ViewDungeon::RemoveLootIcons(); }
 
     // The floor market
 };
@@ -115,6 +132,8 @@ void RegisterActions() {
     Actions::Register("OpenRunMissionWindow", ViewDungeon::OpenMissionWindow);
 
     // Rooms, sanity and settings
+    Actions::Register("OpenBattleSetting", ViewDungeon::OpenBattleSetting);
+    Actions::Register("OpenHomePageSetting", ViewDungeon::OpenHomePageSetting);
 
     // The action bar
     ViewDungeon::RegisterChoiceActions();
