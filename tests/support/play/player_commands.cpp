@@ -64,6 +64,16 @@ Commands::mapped_type HostSwitch(bool Host::Behaviour::*flag) {
     };
 }
 
+void ReadDialogue(Driver& driver, const Arguments&) {
+    constexpr int kMostTaps = 400;
+    driver.Until("DialogWindow");
+    for (int taps = 0; FindForScript("DialogWindow").IsVisible(); ++taps) {
+        if (taps == kMostTaps) throw StepFailure("the dialogue never ended");
+        driver.Tap("DialogWindow");
+        driver.Wait(0.3);
+    }
+}
+
 }  // namespace
 
 void AddPlayerCommands(Commands& commands, const Files::Path& gallery) {
@@ -72,6 +82,7 @@ void AddPlayerCommands(Commands& commands, const Files::Path& gallery) {
         {"tap", [](Driver& driver, Args args) { driver.Tap(args.Word(0)); }},
         {"hold", [](Driver& driver, Args args) { driver.Tap(driver.Visible(args.Word(0)), args.Number(1)); }},
         {"drag", Drag},
+        {"read", ReadDialogue},
         {"type", [](Driver& driver, Args args) { driver.Type(args.Rest(0)); }},
         {"wait", [](Driver& driver, Args args) { driver.Wait(args.Number(0)); }},
         {"until", [](Driver& driver, Args args) { driver.Until(args.Word(0)); }},

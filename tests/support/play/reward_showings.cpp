@@ -2,11 +2,11 @@
 
 #include "dungeon/attribute_points.h"
 #include "dungeon/loot.h"
+#include "dungeon/ports.h"
 #include "dungeon/results.h"
 #include "dungeon_view/panels/results/result_page.h"
 #include "engine/base/random.h"
 #include "engine/base/state.h"
-#include "dungeon/ports.h"
 #include "support/play/commands.h"
 
 namespace {
@@ -26,7 +26,9 @@ void ShowFightWon(Driver&, Args args) {
 
 void RigChance(Driver&, Args args) {
     if (args.Word(0) == "off") return Random::Seed(1);
-    Random::Script([place = args.Number(0)] { return place; });
+    std::vector<double> places;
+    for (size_t i = 0; i < args.Count(); ++i) places.push_back(args.Number(i));
+    Random::Script([places, draw = size_t{0}]() mutable { return places[draw++ % places.size()]; });
 }
 
 }  // namespace
