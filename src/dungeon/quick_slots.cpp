@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dungeon/run.h"
+#include "dungeon/run_bag.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "items/item_catalogue.h"
@@ -41,6 +42,12 @@ void PutInFreeSlot(const Ref<Item>& stack) {
 }  // namespace
 
 namespace QuickSlots {
+
+void Relink() {
+    for (Ref<Item>& slot : Slots())
+        if (slot) slot = DungeonManager::GetItem(slot->id);
+    std::erase(Slots(), nullptr);
+}
 
 void DropUsedUp() {
     std::erase_if(Slots(), [](const Ref<Item>& stack) { return stack->num <= 0; });

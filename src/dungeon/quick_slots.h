@@ -10,6 +10,8 @@ namespace QuickSlots {
 
 inline constexpr int kCount = 2;
 
+/// Makes the slots the bag's own stacks again after loading, and empties those whose item has left the bag.
+void Relink();
 /// Empties the slots whose stack is used up.
 void DropUsedUp();
 /// Gives each empty slot the bag's next battle item.

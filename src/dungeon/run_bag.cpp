@@ -60,13 +60,6 @@ std::vector<Ref<Item>> GetScrollSkills() {
     return scrolls;
 }
 
-void RelinkQuickUseItems() {
-    std::vector<Ref<Item>>& slots = data().D_quickUseItem;
-    for (Ref<Item>& slot : slots)
-        if (slot) slot = GetItem(slot->id);
-    std::erase(slots, nullptr);
-}
-
 std::vector<Ref<Item>> GetPassiveItems() {
     constexpr int kFirstPassive = 14;
     constexpr int kLastPassive = 33;

@@ -25,10 +25,6 @@ std::vector<Ref<Item>> GetScrollSkills();
 /// The stacks that work for the whole run just by being carried, in bag order.
 std::vector<Ref<Item>> GetPassiveItems();
 
-/// Makes the quick-use slots the bag's own stacks again, as they were before loading. A slot whose item has left the
-/// bag is dropped.
-void RelinkQuickUseItems();
-
 /// The slots in use. Special items take none.
 int GetNumOfAllItems();
 int FreeBagSlots();

@@ -37,10 +37,6 @@ constexpr Color kMissionDoneTint = Color::Hex(0xFFDB7C);
 constexpr int kIdleMission = 20;
 constexpr float kIdleTurnSeconds = 2;
 
-std::string HeroHeadPath(int hero_class) {
-    return Format("CA/head/{0}{1}", hero_class, hero_class == 0 && GameManager::flags().IsOverseas ? "_en" : "");
-}
-
 void SlideStrip(const Node& strip, bool away) {
     strip.KillTweens().TweenAnchorX(away ? kStripAway.x : kStripInX, kStripSeconds);
     strip.Find("in").SetActive(away);
@@ -71,7 +67,7 @@ void OnIdleButton() {
 void PresentHeroCard() {
     const HeroData& hero = DataManager::CurHero();
     const Node card = HomeRoot().Find("BotLine/Chara");
-    card.Find("CharaMask/ca").SetSprite(HeroHeadPath(hero.HeroClass));
+    card.Find("CharaMask/ca").SetSprite(ViewManager::HeroHeadPath(hero.HeroClass));
     card.Find("info/lvl/num").SetText(NumberText(hero.Level));
     card.Find("info/name").SetText(TalentManager::GetNameForHeroClass(hero.HeroClass, kNameMarkupSize));
     ViewManager::Set_dmg_card_no_text(card.Find("info/dmg"), TalentManager::GetDmgType(hero.HeroClass),

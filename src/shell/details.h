@@ -30,6 +30,7 @@ std::string ElementIconPath(ElementTag element);
 
 /// The full-length picture of a hero.
 std::string HeroFigurePath(int hero_class);
+std::string HeroHeadPath(int hero_class);
 /// Shows the window and fills its HeroAttributes and HeroStats. The caller then binds "BackBtn".
 void ShowHeroDetailStatus(const Node& window, bool in_dungeon);
 

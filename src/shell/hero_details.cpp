@@ -57,12 +57,15 @@ void ShowStats(const Node& rows, bool in_dungeon) {
     });
 }
 
+std::string PictureName(int hero_class) {
+    return NumberText(hero_class) + (hero_class == 0 && GameManager::flags().IsOverseas ? "_en" : "");
+}
+
 }  // namespace
 
-std::string HeroFigurePath(int hero_class) {
-    const bool variant = hero_class == 0 && GameManager::flags().IsOverseas;
-    return "CA/CA_" + NumberText(hero_class) + (variant ? "_en" : "");
-}
+std::string HeroFigurePath(int hero_class) { return "CA/CA_" + PictureName(hero_class); }
+
+std::string HeroHeadPath(int hero_class) { return "CA/head/" + PictureName(hero_class); }
 
 void ShowHeroDetailStatus(const Node& window, bool in_dungeon) {
     window.Show().Find("BackBtn").ClearClicks();

@@ -137,7 +137,7 @@ TEST(Scene, DrawsInSiblingOrderUnlessSortedAndClipsToMasks) {
 
 TEST(Scene, AStillScreenAsksForNothing) {
     const Node page = BuildLayout(R"(<node>
-        <scroll layout="column"><text name="line" literal="still"/></scroll> <image name="hidden" hidden="true"/>
+        <scroll layout="column"><text name="line" literal="still" color="white"/></scroll> <image name="hidden" hidden="true"/>
     </node>)");
     page.Find("hidden").TweenRotation(360, 1).Loops(kForever);
     RunFrames(0.1);

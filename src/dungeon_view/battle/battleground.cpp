@@ -14,6 +14,7 @@
 #include "dungeon_view/dungeon_screen.h"
 #include "dungeon_view/screen/buff_displays.h"
 #include "dungeon_view/screen/doll_cards.h"
+#include "dungeon_view/screen/mini_map.h"
 #include "dungeon_view/screen/status_panel.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
@@ -56,7 +57,8 @@ void ClearPageForFight() {
     MonsterRow().Show();
     CloseSkillcards();
     FindOnPage("Status/Bag").SetInteractable(false);
-    for (const char* path : {"MoveBtn", "MapBg", "MapFrame", "MapTitle"}) FindOnPage(path).Hide();
+    FindOnPage("MoveBtn").Hide();
+    ShowMap(false);
     for (const char* path : {"Status/Bars/TLine", "Status/Buffs"}) FindOnPage(path).Show();
     for (const char* path : {"EffectPanel", "EffectPanel (1)"}) MainCanvas().Find(path).Show();
 }

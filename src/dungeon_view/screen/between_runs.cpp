@@ -10,15 +10,12 @@
 #include "dungeon_view/screen/room_view.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
-#include "heroes/equip_generation.h"
 #include "heroes/talents.h"
-#include "items/inventory.h"
 #include "missions/mission_catalogue.h"
 #include "missions/mission_progress.h"
+#include "missions/windows/reward_slot.h"
 #include "shell/canvases.h"
 #include "shell/details.h"
-#include "shell/item_slots.h"
-#include "shell/popups.h"
 #include "shell/window_parts.h"
 
 namespace ViewDungeon {
@@ -68,24 +65,6 @@ void ShowMissionStrip(const Node& strip) {
                                                         : Language::Get("check_mission"));
 }
 
-void ShowReward(const Node& slot, const Reward& reward) {
-    switch (reward.kind) {
-        case Reward::Kind::Item: {
-            const Item item = ItemOf(reward.id, reward.count);
-            ViewManager::PresentItemHelper(item, slot);
-            slot.OnClick([item] { ViewManager::Pop_item_info(item); });
-            break;
-        }
-        case Reward::Kind::Equip: {
-            const Ref<Equipment> example = EquipManager::GetAEquip(reward.id);
-            ViewManager::PresentItemHelper(example, slot);
-            slot.OnClick([example] { ViewManager::Pop_equip_info(example); });
-            break;
-        }
-        case Reward::Kind::Energy: ViewManager::PresentGeneralItem("Energy", ToInt(reward.count), slot); break;
-    }
-}
-
 }  // namespace
 
 void TempHomePage() {
@@ -102,7 +81,7 @@ void OpenMissionWindow() {
     const Node window = PopOpen(FindWindow("MissionWindow"));
     const std::string id = CurrentMissionId();
     window.Find("Target/Des").SetText(MissionManager::GetDes(id));
-    FillList(ListContent(window.Find("Reward")), MissionManager::GetMissonRewardData(id), ShowReward);
+    FillList(ListContent(window.Find("Reward")), MissionManager::GetMissonRewardData(id), PresentReward);
 }
 
 }  // namespace ViewDungeon

@@ -6,8 +6,8 @@
 #include "core/language.h"
 #include "core/notices.h"
 #include "dungeon/movement.h"
+#include "dungeon/quick_slots.h"
 #include "dungeon/run.h"
-#include "dungeon/run_bag.h"
 #include "dungeon_view/battle/action_bar.h"
 #include "dungeon_view/battle/auto_battle.h"
 #include "dungeon_view/battle/quick_items.h"
@@ -97,7 +97,7 @@ void EnterDungeonPage(bool init) {
 void BackToDungeon() {
     ViewManager::CurtainCo2([] {
         ShowPage();
-        DungeonManager::RelinkQuickUseItems();
+        QuickSlots::Relink();
         BackToDungeonSetUpMap();
         Enter_dungeon_UI_init();
         MoveAnimation(kNoMove, false);

@@ -1,8 +1,6 @@
 #include "missions/windows/mission_window.h"
 
 #include "core/game_data.h"
-#include "economy/goods.h"
-#include "heroes/equip_generation.h"
 #include "home/home_page.h"
 #include "home/phone.h"
 #include "items/inventory.h"
@@ -10,6 +8,7 @@
 #include "missions/mission_progress.h"
 #include "missions/story.h"
 #include "engine/base/numbers.h"
+#include "missions/windows/reward_slot.h"
 #include "shell/canvases.h"
 #include "shell/item_slots.h"
 #include "shell/popups.h"
@@ -35,26 +34,6 @@ void PresentGoal(const Node& target, const std::string& id, const MissionRow& mi
     target.Find("Emblem").SetActive(!shows_item);
     const Node block = target.Find("ItemBlock").SetActive(shows_item);
     if (shows_item) ViewManager::PresentItemHelper(mission.demand.Stack(), block);
-}
-
-void PresentReward(const Node& slot, const Reward& reward) {
-    switch (reward.kind) {
-        case Reward::Kind::Item: {
-            const Item item = ItemOf(reward.id, reward.count);
-            ViewManager::PresentItemHelper(item, slot);
-            slot.OnClick([item] { ViewManager::Pop_item_info(item); });
-            break;
-        }
-        case Reward::Kind::Equip: {
-            const Ref<Equipment> sample = EquipManager::GetAEquip(reward.id);
-            ViewManager::PresentItemHelper(sample, slot);
-            if (sample) slot.OnClick([sample] { ViewManager::Pop_equip_info(sample); });
-            break;
-        }
-        case Reward::Kind::Energy:
-            ViewManager::PresentGeneralItem("Energy", ToInt(reward.count), slot);
-            break;
-    }
 }
 
 Node Enable(const Node& button, bool acts, const char* kind) {
