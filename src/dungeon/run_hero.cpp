@@ -18,6 +18,7 @@
 #include "dungeon/run.h"
 #include "dungeon/run_bag.h"
 #include "engine/base/state.h"
+#include "heroes/equip_slots.h"
 #include "heroes/hero_stats.h"
 #include "heroes/talents.h"
 #include "items/inventory.h"
@@ -171,18 +172,10 @@ double GetExpNeedLvlUp() {
 }  // namespace DungeonManager
 
 namespace GameManager {
-namespace {
-
-constexpr int kOffHandSlot = 1;
-constexpr double kOffHandCompanionLevel = 20;
-
-}  // namespace
 
 void WearEquipInDungeon(Ref<Equipment> piece, int slot) {
     DungeonManager::Data& run = DungeonManager::data();
-    if (slot == kOffHandSlot && OrvulanManager::data().Level < kOffHandCompanionLevel) {
-        return ViewManager::PopUpMessage(Language::Get("no_dual"));
-    }
+    if (!IsSlotOpen(slot)) return ViewManager::PopUpMessage(Language::Get("no_dual"));
     if (!piece && run.D_equipOnBody[slot] && DungeonManager::FreeBagSlots() <= 0) {
         return ViewManager::PopUpMessage(Language::Get("bag_full"));
     }

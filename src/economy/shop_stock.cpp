@@ -22,7 +22,7 @@ constexpr int kMaterialOffersLater = 9;
 constexpr int kAreasForMoreOffers = 4;
 constexpr int kStockWhileLacking = 5;
 
-enum class MarketCol { Item = 1, Count, Price, Currency, Weight = 7 };
+enum class MarketCol { Item = 1, Count, Price, OfferCurrency, Weight = 7 };
 enum class MatCol { Item = 1, Weight, Count, Price, Stock = 6 };
 
 struct Tables {
@@ -31,10 +31,10 @@ struct Tables {
     bool loaded = false;
 };
 
-Currency ParseCurrency(const std::string& text) {
-    if (text == "ad") return Currency::Ad;
-    if (text == "gem") return Currency::Gem;
-    return text == "coin" ? Currency::Coin : Currency::Unknown;
+OfferCurrency ParseCurrency(const std::string& text) {
+    if (text == "ad") return OfferCurrency::Ad;
+    if (text == "gem") return OfferCurrency::Gem;
+    return text == "coin" ? OfferCurrency::Coin : OfferCurrency::Unknown;
 }
 
 MarketRow ReadMarketRow(const Row& row) {
@@ -44,7 +44,7 @@ MarketRow ReadMarketRow(const Row& row) {
         .count = row.Double(MarketCol::Count),
         .min_price = row.ToInt(lowest),
         .max_price = row.ToInt(highest.empty() ? lowest : highest),
-        .currency = ParseCurrency(row.Text(MarketCol::Currency)),
+        .currency = ParseCurrency(row.Text(MarketCol::OfferCurrency)),
         .weight = row.Int(MarketCol::Weight),
     };
 }
@@ -131,9 +131,9 @@ const Catalogue<MarketRow>& dataDict() { return AppState<Tables>().market; }
 
 const Catalogue<MatShopRow>& MatdataDict() { return AppState<Tables>().materials; }
 
-Currency CurrencyOfOffer(int index) {
+OfferCurrency CurrencyOfOffer(int index) {
     const std::vector<std::string>& ids = data().marketIDs;
-    return index >= 0 && index < std::ssize(ids) ? dataDict()[ids[index]].currency : Currency::Unknown;
+    return index >= 0 && index < std::ssize(ids) ? dataDict()[ids[index]].currency : OfferCurrency::Unknown;
 }
 
 void Refresh_blackmarket() {
@@ -142,7 +142,7 @@ void Refresh_blackmarket() {
     ClearAll(stock.marketIDs, stock.blackmarket_items, stock.costs, stock.storage);
 
     const std::vector<std::string> drawn = DrawByWeight(dataDict(), kMarketOffers);
-    for (const Currency currency : {Currency::Ad, Currency::Gem, Currency::Coin}) {
+    for (const OfferCurrency currency : {OfferCurrency::Ad, OfferCurrency::Gem, OfferCurrency::Coin}) {
         for (const std::string& id : drawn) {
             if (dataDict()[id].currency == currency) AddMarketOffer(id);
         }

@@ -8,14 +8,14 @@
 #include "core/records/item.h"
 
 /// In the order in which the black market lists its offers.
-enum class Currency { Ad, Gem, Coin, Unknown };
+enum class OfferCurrency { Ad, Gem, Coin, Unknown };
 
 struct MarketRow {
     std::string item;
     double count = 0;
     int min_price = 0;
     int max_price = 0;
-    Currency currency = Currency::Unknown;
+    OfferCurrency currency = OfferCurrency::Unknown;
     int weight = 0;
 };
 
@@ -54,7 +54,7 @@ void SaveData();
 const Catalogue<MarketRow>& dataDict();
 const Catalogue<MatShopRow>& MatdataDict();
 
-Currency CurrencyOfOffer(int index);
+OfferCurrency CurrencyOfOffer(int index);
 
 /// Draws the black market anew and saves it.
 void Refresh_blackmarket();

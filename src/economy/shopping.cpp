@@ -65,10 +65,10 @@ void CloseSale(const Goods& goods, int& stock) {
 
 bool PayForMarketOffer(const Goods& goods, int index) {
     switch (CurrencyOfOffer(index)) {
-        case Currency::Ad: return Ads_for(goods);
-        case Currency::Gem: return Gem_buy(goods, data().costs[index]);
-        case Currency::Coin: return Coin_buy(goods, data().costs[index]);
-        case Currency::Unknown: break;
+        case OfferCurrency::Ad: return Ads_for(goods);
+        case OfferCurrency::Gem: return Gem_buy(goods, data().costs[index]);
+        case OfferCurrency::Coin: return Coin_buy(goods, data().costs[index]);
+        case OfferCurrency::Unknown: break;
     }
     return false;
 }
@@ -117,12 +117,16 @@ bool Ads_for(const Goods& goods) {
     return true;
 }
 
-bool Coin_buy(const Goods& goods, double cost) { return DataManager::SpendCoin(cost) ? Ads_for(goods) : Refuse("no_coin"); }
+bool Coin_buy(const Goods& goods, double cost) {
+    return DataManager::SpendCoin(cost) ? Ads_for(goods) : Refuse("no_coin");
+}
 
-bool Gem_buy(const Goods& goods, double cost) { return DataManager::SpendGem(cost) ? Ads_for(goods) : Refuse("no_gem"); }
+bool Gem_buy(const Goods& goods, double cost) {
+    return DataManager::SpendGem(cost) ? Ads_for(goods) : Refuse("no_gem");
+}
 
 void BuyMarketOffer(int index) {
-    if (CurrencyOfOffer(index) == Currency::Ad && InStock(data().storage, index)) {
+    if (CurrencyOfOffer(index) == OfferCurrency::Ad && InStock(data().storage, index)) {
         GameManager::ShowRewardAd([index] { SellMarketOffer(index); });
     } else {
         SellMarketOffer(index);

@@ -10,15 +10,12 @@
 #include "heroes/equip_catalogue.h"
 #include "heroes/equip_generation.h"
 #include "heroes/equip_sets.h"
+#include "heroes/equip_slots.h"
 
 namespace DataManager {
 namespace {
 
 using enum StatType;
-
-constexpr std::size_t kWeaponSlot = 0;
-constexpr std::size_t kOffHandSlot = 1;
-constexpr std::size_t kFirstArmourSlot = 2;
 
 constexpr std::array<std::string_view, 5> kTalentFamilies = {"Talent_Strong", "Talent_Health", "Talent_Smart",
                                                              "Talent_Sharp", "Talent_Lucky"};

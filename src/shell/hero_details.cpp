@@ -68,7 +68,7 @@ std::string HeroFigurePath(int hero_class) { return "CA/CA_" + PictureName(hero_
 std::string HeroHeadPath(int hero_class) { return "CA/head/" + PictureName(hero_class); }
 
 void ShowHeroDetailStatus(const Node& window, bool in_dungeon) {
-    window.Show().Find("BackBtn").ClearClicks();
+    window.Show().TryFind("BackBtn").ClearClicks();
     if (!in_dungeon) ShowTitle(window);
     const Node attributes = window.Find("dataPanel1");
     const Node stats = window.Find("dataPanel2");

@@ -1,0 +1,85 @@
+#include "items/windows/equip_lists.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/language.h"
+#include "core/notices.h"
+#include "engine/base/format.h"
+#include "engine/base/numbers.h"
+#include "engine/base/state.h"
+#include "heroes/equip_slots.h"
+#include "shell/canvases.h"
+#include "shell/details.h"
+#include "shell/item_slots.h"
+#include "shell/window_parts.h"
+
+namespace {
+
+constexpr float kEmptySlotAlpha = 0.5f;
+
+/// Each switch is named after the number that it stands for.
+void BindSwitches(const Node& switches, std::vector<int> EquipFilter::*list) {
+    for (const Node& button : switches.Children()) {
+        const int value = ParseInt(button.Name()).value_or(0);
+        const auto mark = [=] { ShowOnOff(button, std::ranges::count(ScreenEquipFilter().*list, value) > 0); };
+        mark();
+        button.OnClick([=] {
+            ToggleIn(ScreenEquipFilter().*list, value);
+            mark();
+        });
+    }
+}
+
+void ShowColumn(const Node& column, const Ref<Equipment>& piece, const char* button_key) {
+    ViewManager::PresentItemHelper(piece, column.Find("ItemBlock"));
+    ViewManager::Equip_data_status(piece, column.Find("Status"));
+    ViewManager::Equip_data_entry(piece, column.Find("Entry/Viewport/Content"));
+    column.Find("none").SetActive(!piece);
+    column.Find("line/equipBtn").SetActive(piece != nullptr).SetText(Language::Get(button_key));
+}
+
+}  // namespace
+
+EquipFilter& ScreenEquipFilter() { return ScreenState<EquipFilter>(); }
+
+void Equip_filter_panel(const Action& on_back) {
+    const Node panel = FindWindow("filter_panel").Show();
+    BindSwitches(panel.Find("star"), &EquipFilter::equip_star);
+    BindSwitches(panel.Find("rare"), &EquipFilter::equip_rare);
+    panel.Find("clear").OnClick([on_back] {
+        ScreenEquipFilter().equip_star.clear();
+        ScreenEquipFilter().equip_rare.clear();
+        Equip_filter_panel(on_back);
+    });
+    panel.Find("BackBtn").OnClick([on_back] { Run(on_back); });
+}
+
+void BindFilterAndSort(const Node& tools, const Action& redraw) {
+    const EquipFilter& filter = ScreenEquipFilter();
+    const Node button = tools.Find("equip_filter").OnClick([redraw] { Equip_filter_panel(redraw); });
+    button.SetSprite(filter.equip_star.empty() && filter.equip_rare.empty() ? "UI/button_violet" : "UI/button_green");
+    tools.Find("equip_sort").SetText(Language::Get(SortsEquipmentByRarity() ? "info_64" : "info_65")).OnClick([redraw] {
+        ToggleEquipSort();
+        Run(redraw);
+    });
+}
+
+void ShowComparison(const Node& page, const Ref<Equipment>& worn, const Ref<Equipment>& chosen) {
+    const Node before = page.Find("basicinfo/before");
+    const Node after = page.Find("basicinfo/after");
+    ShowColumn(before, worn, "unfit");
+    ShowColumn(after, chosen, worn ? "info_210" : "info_141");
+    if (chosen) ViewManager::EquipCompareStatus(before.Find("Status"), after.Find("Status"));
+}
+
+void ShowWornSlot(const Node& block, int slot, const Ref<Equipment>& piece, const Action& on_tap) {
+    ViewManager::PresentItemHelper(piece, block);
+    const Node icon = block.Find("Icon").SetAlpha(piece ? 1 : kEmptySlotAlpha);
+    if (!piece) icon.Show().SetSprite("UI/equip_" + NumberText(slot));
+    block.TryFind("Lock").SetActive(!IsSlotOpen(slot));
+    block.OnClick([slot, on_tap] {
+        if (IsSlotOpen(slot)) return Run(on_tap);
+        ViewManager::PopUpMessage(Format("{0} {1}", Language::Get("unlock_cat_lvl"), kOffHandCompanionLevel));
+    });
+}
