@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/language.h"
 #include "core/red_dots.h"
 #include "dungeon/blessings.h"
 #include "dungeon/run.h"
@@ -45,8 +44,7 @@ void ShowTab(int tab, const std::vector<PowerCard>& cards, const std::string& em
     const Node window = Window().Show();
     SelectTab(window.Find("NavBar"), tab);
     window.Find("NavBar/focus").SetAnchorX(static_cast<float>(tab - 1) * kTabPitch);
-    window.Find("Info").SetText(cards.empty() ? Language::Get(empty_key) : "");
-    window.Find("Empty").SetActive(cards.empty());
+    window.Find("Info").SetActive(cards.empty()).SetTextKey(empty_key);
     PresentList(window.Find("ScrollView"), cards,
                 [](const Node& row, const PowerCard& card) { card.ShowOn(row.Find("yellow")); });
 }

@@ -26,6 +26,8 @@ namespace {
 constexpr float kListTop = -800;
 constexpr float kListFoot = 247;
 constexpr float kListFootOverFirstClear = 775;
+/// The cat has its say in the room that a short list leaves.
+constexpr int kMostCellsAboveCat = 10;
 
 constexpr int kBannerFrames = 29;
 constexpr int kMedalEntryFrames = 12;
@@ -53,7 +55,8 @@ void ListLoot(const Node& page) {
     const Node list = ClearList(ListContent(page));
     AddRewards(list, DungeonManager::data().D_equips);
     AddRewards(list, GameManager::RunResult().bringBackItems);
-    page.Find("Nothing").SetActive(list.ChildCount() == 1);
+    const bool has_room = list.ChildCount() - 1 <= kMostCellsAboveCat && GameManager::RunResult().firstClearItems.empty();
+    page.Find("Cat").SetActive(has_room);
 }
 
 void ListFirstClearReward(const Node& page) {
@@ -69,7 +72,7 @@ void AskToDouble() {
 void BindButtons(const Node& page) {
     page.Find("NextBtn").OnClick(GameManager::ConfirmResult);
     ShowPrice(page.Find("KeepAll").OnClick(AskToDouble).Find("Price"), Currency::Gem, kDoubleLootPrice);
-    page.Find("AdBtn").SetText(Language::Get(kCoinId) + "x2").OnClick(GameManager::ConfirmResultWithVideo);
+    page.Find("AdBtn").SetText(Language::Get(kCoinId) + " x2").OnClick(GameManager::ConfirmResultWithVideo);
 }
 
 /// Reveals the cells from `index` on, one after another.
