@@ -16,12 +16,14 @@ struct Formation {
     /// Where the two small slots carry their headers.
     Vec2 header_anchor;
     float size_factor;
+    /// How far the large slot hangs below its place, so that a monster behind two others still stands on the floor.
+    float large_slot_drop = 0;
 };
 
 // A lone monster keeps the places beside it for those that it may summon.
 constexpr Formation kAlone{{0, 150}, {{{0, -604}, {220, -604}, {-220, -604}}}, kHeaderBelow, 1.5f};
 constexpr Formation kPair{{0, 150}, {{{160, -320}, {-220, -500}, {0, -604}}}, kHeaderAbove, 1.2f};
-constexpr Formation kTrio{{0, -60}, {{{0, 0}, {220, -210}, {-220, -270}}}, kHeaderBelow, 1};
+constexpr Formation kTrio{{0, -60}, {{{0, 0}, {220, -210}, {-220, -270}}}, kHeaderBelow, 1, 180};
 
 constexpr float kTinyScale = 0.8f;
 constexpr float kTinyThirdY = -250;
@@ -32,6 +34,8 @@ constexpr float kFigureHeight = 400;
 constexpr float kSlotWidth = 376;
 constexpr float kSlotHeight = 550;
 constexpr float kLargeSlotHeight = 600;
+
+constexpr float kHeaderStayingShare = 0.6f;
 
 constexpr char kLargeSlot[] = "Boss";
 
@@ -45,6 +49,12 @@ Formation FormationOf(const std::vector<Fighter>& monsters) {
     const float third = DisplayScale(monsters[2]);
     if (third < 1) trio.places[2].y = third < kTinyScale ? kTinyThirdY : kSmallThirdY;
     return trio;
+}
+
+// The header comes only part of the way, and so clears the figure's head.
+void Lower(const Node& slot, float drop) {
+    const Vec2 anchor{0.5f, 0.5f - drop / slot.Parent().Size().y};
+    slot.SetAnchors(anchor, anchor).Find("Header").SetAnchorY(drop * kHeaderStayingShare);
 }
 
 // The figure is as large as it wants to be, unless that would take it out of the top of the row.
@@ -66,8 +76,11 @@ void ArrangeMonsterSlots(const Node& row, const MonsterSlots& monsters, RoomType
 
     for (int index = 0; index < kMonsterSlots; ++index) {
         const Node slot = row.Child(index).CompleteTweens().SetAnchoredPosition(formation.places[index]);
-        if (slot.Name() != kLargeSlot)
+        if (slot.Name() == kLargeSlot) {
+            Lower(slot, formation.large_slot_drop);
+        } else {
             slot.Find("Header").SetAnchors(formation.header_anchor, formation.header_anchor).SetAnchoredPosition({});
+        }
         if (index < std::ssize(present))
             SizeSlot(slot, formation.size_factor * DisplayScale(present[index]), index > 0 && HasLeader(room));
     }
