@@ -1,11 +1,14 @@
 #include "dungeon_view/battle/fighter_anims.h"
 
+#include <algorithm>
+
 #include "core/hex_color.h"
 #include "dungeon/run.h"
 #include "dungeon_view/battle/battleground.h"
 #include "dungeon_view/battle/monster_figure.h"
 #include "dungeon_view/dungeon_screen.h"
 #include "dungeon_view/screen/doll_cards.h"
+#include "engine/base/format.h"
 #include "engine/base/visual_chance.h"
 #include "engine/widgets/animator.h"
 #include "shell/effects/effects.h"
@@ -32,6 +35,7 @@ constexpr Vec2 kCharmOnHero{1.2f, 1.5f};
 constexpr Vec2 kOnMonster{0, 2};
 constexpr Vec2 kHealAbove{0, 5.5f};
 
+constexpr int kRemarkSize = 60;
 constexpr float kNumberPunch = 1.5f;
 constexpr float kNumberJumpSeconds = 0.3f;
 constexpr float kNumberJumpWidth = 200;
@@ -97,12 +101,27 @@ void AnimateMonster(const Node& slot, FighterAnim anim) {
     }
 }
 
+std::string Small(const std::string& words) {
+    return words.empty() ? "" : Format("<size={0}>{1}</size>", kRemarkSize, words);
+}
+
+// The amount is what a player reads at a glance, so the remarks around it ("Crit!") are written small.
+std::string WithAmountStandingOut(const std::string& text, size_t first_digit) {
+    const bool has_sign = first_digit > 0 && (text[first_digit - 1] == '-' || text[first_digit - 1] == '+');
+    const size_t begin = has_sign ? first_digit - 1 : first_digit;
+    const size_t end = std::min(text.find_first_not_of("0123456789.,", first_digit), text.size());
+    return Small(text.substr(0, begin)) + text.substr(begin, end - begin) + Small(text.substr(end));
+}
+
 // Amounts take the tint and its mark; words such as a miss stay white.
 void WriteNumber(const Node& label, const std::string& number, TextTint tint) {
-    const bool is_amount = number.find_first_of("0123456789") != std::string::npos;
-    label.Find(is_amount ? "Num" : "Word").Show().SetText(number);
-    if (!is_amount) return;
-    label.Find("Num").SetColor(DataManager::HexToColor(TintHex(tint)));
+    const size_t first_digit = number.find_first_of("0123456789");
+    if (first_digit == std::string::npos) {
+        label.Find("Word").Show().SetText(number);
+        return;
+    }
+    const Node amount = label.Find("Num").Show().SetText(WithAmountStandingOut(number, first_digit));
+    amount.SetColor(DataManager::HexToColor(TintHex(tint)));
     label.Find("P_ATK").SetActive(tint == TextTint::Physical);
     label.Find("M_ATK").SetActive(tint == TextTint::Magical);
 }

@@ -24,6 +24,7 @@ namespace ViewDungeon {
 namespace {
 
 constexpr int kFixedSkillRows = 3;
+constexpr int kStatDecimals = 2;
 
 struct Stat {
     std::string_view key;
@@ -35,7 +36,7 @@ void ShowStats(const Node& table, std::initializer_list<Stat> stats) {
     for (int index = 0; const Stat& stat : stats) {
         const Node row = table.Child(index++);
         row.Find("name").SetText(Language::Get(stat.key));
-        row.Find("num").SetText(NumberText(stat.value).append(stat.unit));
+        row.Find("num").SetText(NumberText(Round(stat.value, kStatDecimals)).append(stat.unit));
     }
 }
 

@@ -13,17 +13,32 @@ constexpr Vec2 kHeaderBelow{0.5f, 0};
 struct Formation {
     Vec2 row;
     std::array<Vec2, kMonsterSlots> places;
-    /// Where the two small slots carry their headers.
-    Vec2 header_anchor;
+    /// Where in the row each place is measured from. These spread the slots out and keep their feet on the room's floor.
+    std::array<Vec2, kMonsterSlots> origins;
     float size_factor;
-    /// How far the large slot hangs below its place, so that a monster behind two others still stands on the floor.
-    float large_slot_drop = 0;
+    Vec2 small_header_anchor;
+    float large_header_y = 0;
 };
 
 // A lone monster keeps the places beside it for those that it may summon.
-constexpr Formation kAlone{{0, 150}, {{{0, -604}, {220, -604}, {-220, -604}}}, kHeaderBelow, 1.5f};
-constexpr Formation kPair{{0, 150}, {{{160, -320}, {-220, -500}, {0, -604}}}, kHeaderAbove, 1.2f};
-constexpr Formation kTrio{{0, -60}, {{{0, 0}, {220, -210}, {-220, -270}}}, kHeaderBelow, 1, 180};
+constexpr Formation kAlone{.row = {0, 150},
+                           .places = {{{0, -604}, {220, -604}, {-220, -604}}},
+                           .origins = {{{0, 0}, {120, 110}, {-120, 110}}},
+                           .size_factor = 1.5f,
+                           .small_header_anchor = kHeaderBelow,
+                           .large_header_y = -100};
+constexpr Formation kPair{.row = {0, 150},
+                          .places = {{{160, -320}, {-220, -500}, {0, -604}}},
+                          .origins = {{{70, -190}, {-20, -60}, {0, 0}}},
+                          .size_factor = 1.2f,
+                          .small_header_anchor = kHeaderAbove,
+                          .large_header_y = -100};
+constexpr Formation kTrio{.row = {0, -60},
+                          .places = {{{0, 0}, {220, -210}, {-220, -270}}},
+                          .origins = {{{0, -200}, {120, -20}, {-120, 50}}},
+                          .size_factor = 1,
+                          .small_header_anchor = kHeaderBelow,
+                          .large_header_y = 80};
 
 constexpr float kTinyScale = 0.8f;
 constexpr float kTinyThirdY = -250;
@@ -34,8 +49,6 @@ constexpr float kFigureHeight = 400;
 constexpr float kSlotWidth = 376;
 constexpr float kSlotHeight = 550;
 constexpr float kLargeSlotHeight = 600;
-
-constexpr float kHeaderStayingShare = 0.6f;
 
 constexpr char kLargeSlot[] = "Boss";
 
@@ -51,10 +64,15 @@ Formation FormationOf(const std::vector<Fighter>& monsters) {
     return trio;
 }
 
-// The header comes only part of the way, and so clears the figure's head.
-void Lower(const Node& slot, float drop) {
-    const Vec2 anchor{0.5f, 0.5f - drop / slot.Parent().Size().y};
-    slot.SetAnchors(anchor, anchor).Find("Header").SetAnchorY(drop * kHeaderStayingShare);
+void PlaceSlot(const Node& slot, const Formation& formation) {
+    const int index = slot.SiblingIndex();
+    const Vec2 row_size = slot.Parent().Size();
+    const Vec2 origin{0.5f + formation.origins[index].x / row_size.x, 0.5f + formation.origins[index].y / row_size.y};
+    slot.CompleteTweens().SetAnchors(origin, origin).SetAnchoredPosition(formation.places[index]);
+
+    const bool large = slot.Name() == kLargeSlot;
+    const Vec2 anchor = large ? kHeaderAbove : formation.small_header_anchor;
+    slot.Find("Header").SetAnchors(anchor, anchor).SetAnchoredPosition({0, large ? formation.large_header_y : 0});
 }
 
 // The figure is as large as it wants to be, unless that would take it out of the top of the row.
@@ -75,12 +93,8 @@ void ArrangeMonsterSlots(const Node& row, const MonsterSlots& monsters, RoomType
     row.SetAnchoredPosition(formation.row);
 
     for (int index = 0; index < kMonsterSlots; ++index) {
-        const Node slot = row.Child(index).CompleteTweens().SetAnchoredPosition(formation.places[index]);
-        if (slot.Name() == kLargeSlot) {
-            Lower(slot, formation.large_slot_drop);
-        } else {
-            slot.Find("Header").SetAnchors(formation.header_anchor, formation.header_anchor).SetAnchoredPosition({});
-        }
+        const Node slot = row.Child(index);
+        PlaceSlot(slot, formation);
         if (index < std::ssize(present))
             SizeSlot(slot, formation.size_factor * DisplayScale(present[index]), index > 0 && HasLeader(room));
     }
