@@ -33,7 +33,6 @@ void ScreenFight::Play(const std::string& script) {
 
 void ScreenFight::Stage(const std::string& line_up) {
     BattleState& fight = GameManager::battle();
-    fight.fighting = false;
     Play("prepare fight " + line_up);
     if (!driver.WaitFor([&] { return fight.fighting; }, 2)) throw StepFailure("the fight never began");
     fight.sequences.StopAll();

@@ -152,7 +152,7 @@ void RefreshBattleground() {
 
 void ShowNewcomer(const Node& slot, const HeroInDungeon& monster) {
     Dress(slot, monster);
-    slot.Find("Bone").SetScale(MonsterManager::ImgScale(monster.MonsterID));
+    SetFigureScale(slot, MonsterManager::ImgScale(monster.MonsterID));
     slot.Find("Header").ClearClicks();
 }
 

@@ -81,10 +81,14 @@ void SizeSlot(const Node& slot, float wanted_scale, bool is_escort) {
     const float scale = std::min(headroom / kFigureHeight, wanted_scale);
     const float base = slot.Name() == kLargeSlot ? kLargeSlotHeight : kSlotHeight;
     slot.SetSize({kSlotWidth, std::min(base + (scale - 1) * kFigureHeight, headroom)});
-    slot.Find("Bone").SetScale(is_escort ? std::min(1.f, scale) : scale);
+    SetFigureScale(slot, is_escort ? std::min(1.f, scale) : scale);
 }
 
 }  // namespace
+
+void SetFigureScale(const Node& slot, float scale) {
+    for (const char* part : {"Shadow", "Pointer", "Bone"}) slot.Find(part).SetScale(scale);
+}
 
 void ArrangeMonsterSlots(const Node& row, const MonsterSlots& monsters, RoomType room) {
     const std::vector<Fighter> present = Occupants(monsters);

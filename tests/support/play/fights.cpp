@@ -1,6 +1,7 @@
 // Commands that stage a fight on the dungeon screen.
 
 #include "battle/buffs.h"
+#include "battle/scheduler.h"
 #include "battle/setup.h"
 #include "battle/show.h"
 #include "core/language.h"
@@ -14,6 +15,7 @@ using Args = const Arguments&;
 void PrepareFight(Driver&, Args args) {
     const std::optional<RoomType> room = ParseEnum<RoomType>(args.Word(0));
     if (!room || args.Count() > 1 + kMonsterSlots) throw StepFailure("expected a room type and up to three monsters");
+    GameManager::StopFighting();
     GameManager::InitMonster(*room, args.Word(1));
     MonsterSlots& slots = GameManager::battle().monstersInBattle = {};
     for (size_t i = 1; i < args.Count(); ++i)
