@@ -4,6 +4,7 @@
 #include "core/notices.h"
 #include "core/player_data.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
 #include "engine/base/numbers.h"
 #include "engine/scene/component.h"
 #include "engine/scene/stage.h"
@@ -58,12 +59,13 @@ void AskAndPay(const std::string& question, Currency currency, double amount, co
 
 namespace ViewManager {
 
-std::string Color_string(std::string_view digits) {
+std::string Color_string(std::string_view text) {
+    const std::u32string characters = DecodeUtf8(text);
     std::string striped;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        const std::string_view digit = digits.substr(i, 1);
-        const bool coloured = (digits.size() - i) % 2 == 1;
-        striped += coloured ? Format("<color=#F99235>{0}</color>", digit) : std::string(digit);
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const std::string character = EncodeUtf8(characters.substr(i, 1));
+        const bool coloured = (characters.size() - i) % 2 == 1;
+        striped += coloured ? Format("<color=#F99235>{0}</color>", character) : character;
     }
     return striped;
 }

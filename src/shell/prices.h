@@ -22,7 +22,7 @@ void AskAndPay(const std::string& question, Currency currency, double amount, co
 namespace ViewManager {
 
 /// Colours every other character, counting from the last.
-std::string Color_string(std::string_view digits);
+std::string Color_string(std::string_view text);
 
 /// Rewrites the visible labels that carry a currency's tag. Callers use UpdateTagUI (core/notices.h).
 void RefreshCurrencyLabels(std::string_view tag, bool punch);

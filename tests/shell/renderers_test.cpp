@@ -81,6 +81,7 @@ TEST_F(Renderers, CurrencyLabelsCatchUpWhenShown) {
     EXPECT_FALSE(Pay(Currency::Coin, 71));
     EXPECT_TRUE(Pay(Currency::Coin, 30));
     EXPECT_EQ(coins.Find("num").GetText(), "40");
+    EXPECT_EQ(Color_string("烟花"), "烟<color=#F99235>花</color>");
     EXPECT_EQ(Color_string("123"), "<color=#F99235>1</color>2<color=#F99235>3</color>");
 }
 
