@@ -2,19 +2,20 @@
 
 #include <cmath>
 
-#include "battle/action_loops.h"
 #include "battle/action.h"
+#include "battle/action_loops.h"
 #include "core/game_data.h"
 #include "core/key_value_store.h"
 #include "dungeon/monsters.h"
+#include "dungeon_view/battle/action_bar.h"
 #include "dungeon_view/battle/fighter_details.h"
 #include "dungeon_view/battle/formation.h"
-#include "dungeon_view/battle/action_bar.h"
-#include "dungeon_view/screen/rooms/monster_idle.h"
 #include "dungeon_view/dungeon_screen.h"
 #include "dungeon_view/screen/buff_displays.h"
 #include "dungeon_view/screen/doll_cards.h"
 #include "dungeon_view/screen/mini_map.h"
+#include "dungeon_view/screen/moves.h"
+#include "dungeon_view/screen/rooms/monster_idle.h"
 #include "dungeon_view/screen/status_panel.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
@@ -59,6 +60,7 @@ void ClearPageForFight() {
     FindOnPage("Status/Bag").SetInteractable(false);
     FindOnPage("MoveBtn").Hide();
     ShowMap(false);
+    TiltViewForFight();
     for (const char* path : {"Status/Bars/TLine", "Status/Buffs"}) FindOnPage(path).Show();
     for (const char* path : {"EffectPanel", "EffectPanel (1)"}) MainCanvas().Find(path).Show();
 }

@@ -28,6 +28,10 @@ constexpr float kBumpStrength = 50;
 constexpr float kBumpSeconds = 0.3f;
 constexpr int kBumpVibrato = 15;
 
+constexpr float kFightLift = 160;
+constexpr float kFightDimming = 0.28f;
+constexpr float kTiltSeconds = 0.4f;
+
 struct View {
     Node background = FindOnPage("Background");
     Node front = background.Find("front");
@@ -108,6 +112,8 @@ void StayInRoom(const View& view, const Room& room, int wall) {
     view.background.ShakeAnchor(strength, kBumpSeconds, kBumpVibrato, 0);
 }
 
+void DimRoom(float amount) { FindOnPage("Dimmer").KillTweens().TweenAlpha(amount, kTiltSeconds); }
+
 void TellTapsFromSwipes(const PointerEvent& event) {
     if (event.Travel().Length() > kShortestSwipe)
         state().canOpenContent = false;
@@ -141,6 +147,19 @@ void MoveAnimation(int dir, bool shake) {
         StayInRoom(view, room, dir);
     else
         ChangeRooms(view, room, dir);
+}
+
+void TiltViewForFight() {
+    const View view;
+    if (view.front.AnchoredPosition().y == kFightLift) return;
+    MoveAnimation(kNoMove, true);
+    view.front.TweenAnchorY(kFightLift, kTiltSeconds);
+    DimRoom(kFightDimming);
+}
+
+void LevelView() {
+    View().front.KillTweens(Tweened::Position).TweenAnchorY(0, kTiltSeconds);
+    DimRoom(0);
 }
 
 }  // namespace ViewDungeon

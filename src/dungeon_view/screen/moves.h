@@ -15,4 +15,8 @@ void MoveInDungeon(int dir);
 /// `shake` there was no step: the view comes to rest on the current room and bumps against the wall in `dir`.
 void MoveAnimation(int dir, bool shake);
 
+/// For a fight the room dims and the view tilts down, so that the farthest monster has floor under its feet.
+void TiltViewForFight();
+void LevelView();
+
 }  // namespace ViewDungeon

@@ -70,6 +70,7 @@ void PutFightAway() {
     for (const char* part : {"Battleground/quickUseBar", "Battleground/Monsters", "Status/Bars/TLine", "Status/Buffs"})
         FindOnPage(part).Hide();
     CloseSkillcards();
+    LevelView();
 }
 
 }  // namespace
