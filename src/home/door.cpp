@@ -27,6 +27,8 @@ Node DoorView() { return HomeRoot().Find("LockView"); }
 
 Tween RevealMorning(float seconds) {
     DoorView().Find("Lock").Hide();
+    HomeRoot().Find("bg/chain").Hide();
+    HomeRoot().Find("bg/cat").Hide();  // she sits in the doorway
     return DoorView().Find("lalaiye").Show().KillTweens().SetColor(kWhite).SetAlpha(0).TweenAlpha(1, seconds);
 }
 
@@ -70,6 +72,7 @@ void Open_the_door() {
     view.Find("lalaiye").OnClick([] { ViewManager::PopUpInfo("", Language::Get("info_213")); });
     view.Find("BackBtn").OnClick([view] {
         view.Hide();
+        HomeRoot().Find("bg/cat").Show();
         ZoomRoomBack();
     });
 }

@@ -27,7 +27,7 @@ namespace {
 constexpr int kForgeCatLevel = 3;
 constexpr int kDollCaseCatLevel = 5;
 
-constexpr const char* kManagedWindows[] = {"StatusWindow", "SettingWindow",          "MissionWindow",        "CalendarWindow",
+constexpr const char* kManagedWindows[] = {"StatusWindow", "SettingWindow",          "MissionWindow", "PhoneWindow",        "CalendarWindow",
                                            "DollCase",     "HomePage/DeliveryPanel", "HomePage/WelfarePanel"};
 constexpr const char* kControls[] = {"bg/HomeBtn-Fraze", "bg/HomeBtn-Far", "bg/HomeBtn-Middle",
                                      "HomeBtn-Close",    "BotLine",        "PromoBar"};
@@ -37,14 +37,10 @@ constexpr const char* kAfterFirstMission[] = {
 
 bool CatHasLevel(int level) { return OrvulanManager::data().Level >= level; }
 
-void ShowControls(bool shown) {
-    for (const char* path : kControls) HomeRoot().Find(path).SetActive(shown);
-}
-
 void ClearTheView() {
     HomeRoot().Show();
     for (const char* path : kManagedWindows) HomeRoot().Parent().TryFind(path).Hide();
-    ShowControls(true);
+    ShowHomeControls(true);
     FindWindow("Header").Show();
 }
 
@@ -74,7 +70,7 @@ void ApplyStoryGate() {
 }
 
 void ResumeTutorial() {
-    ShowControls(false);
+    ShowHomeControls(false);
     ShowHeaderShop(false);
     Port<TutorialStart>().ResumeTutorial(GameManager::data().toturIndex);
 }
@@ -103,6 +99,10 @@ void HomePage(bool check_tutor) {
 }
 
 Node HomeRoot() { return FindWindow("HomePage"); }
+
+void ShowHomeControls(bool shown) {
+    for (const char* path : kControls) HomeRoot().Find(path).SetActive(shown);
+}
 
 void ShowHeaderShop(bool shown) { FindWindow("Header/Shop").SetActive(shown); }
 

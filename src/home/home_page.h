@@ -11,6 +11,8 @@ void HomePage(bool check_tutor);
 
 /// "AdjustFrame/HomePage".
 Node HomeRoot();
+/// The room's buttons, the bottom bar and the promo bar.
+void ShowHomeControls(bool shown);
 /// The header's shop button lies where windows have their way back, so they hide it. `HomePage(true)` shows it again.
 void ShowHeaderShop(bool shown);
 /// Removes the idle battle if it fills the page.

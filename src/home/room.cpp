@@ -48,8 +48,8 @@ bool IsRoomSunlit() { return Room().SpritePath() == kDayPicture; }
 
 void ZoomRoomTo(Vec2 position) {
     const Node room = Room().CompleteTweens();
-    for (const char* part : {"Scroller", "bg/HomeBtn-Fraze", "bg/HomeBtn-Far", "bg/HomeBtn-Middle", "HomeBtn-Close"})
-        HomeRoot().Find(part).Hide();
+    HomeRoot().Find("Scroller").Hide();
+    ShowHomeControls(false);
     ScreenState<CloseUp>().resting_position = room.AnchoredPosition();
     room.TweenScale(kZoomScale, kZoomSeconds);
     room.TweenAnchor(position, kZoomSeconds);

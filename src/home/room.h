@@ -13,7 +13,7 @@ void LightRoom();
 /// Whether the room shows its daytime picture, which it keeps until the screen is loaded again.
 bool IsRoomSunlit();
 
-/// Hides the room's buttons and doubles its size while it moves to that anchored position.
+/// Hides the page's controls and doubles the room's size while it moves to that anchored position.
 void ZoomRoomTo(Vec2 position);
 /// Undoes that, and then rebuilds the home page.
 void ZoomRoomBack();

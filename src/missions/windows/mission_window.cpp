@@ -19,6 +19,7 @@ namespace {
 
 constexpr Vec2 kGoalAlone{0, -60};
 constexpr Vec2 kGoalBelowItem{0, -150};
+constexpr float kPairedButtonX = -200;
 constexpr Color kIdleLabel{0.5f, 0.5f, 0.5f, 1};
 
 void RefreshHome() {
@@ -49,6 +50,7 @@ void BindButtons(const Node& window, const std::string& id, MissionGoal goal) {
         RefreshHome();
     });
     const bool has_target = goal != MissionGoal::Clear_Area && goal != MissionGoal::Have_Item;
+    window.Find("OkBtn").SetAnchorX(has_target ? kPairedButtonX : 0);
     Enable(window.Find("StartMissionBtn"), running, "green").SetActive(has_target).OnClick([window, id] {
         OpenMissionTarget(id);
         window.Hide();
