@@ -6,11 +6,11 @@
 #include "battle/battle_view.h"
 #include "dungeon/ports.h"
 #include "dungeon_view/battle/action_bar.h"
-#include "dungeon_view/battle/choice/targets.h"
-#include "dungeon_view/battle/quick_items.h"
 #include "dungeon_view/battle/banners.h"
 #include "dungeon_view/battle/battleground.h"
+#include "dungeon_view/battle/choice/targets.h"
 #include "dungeon_view/battle/fighter_anims.h"
+#include "dungeon_view/battle/quick_items.h"
 #include "dungeon_view/battle/skill_effects.h"
 #include "dungeon_view/battle/time_lines.h"
 #include "dungeon_view/panels/blessings/blessing_collection.h"
@@ -80,7 +80,9 @@ class PagePort : public DungeonPageView {
 class PanelsPort : public RunPanelsView {
     // Rewards and the end of a run
     void BattleWinPanel(const RunGains& gains) override { ViewDungeon::BattleWinPanel(gains); }
-    void DropItemPanel(RoomType source, const Ref<DeliveryPackage>& loot) override { ViewDungeon::DropItemPanel(source, loot); }
+    void DropItemPanel(RoomType source, const Ref<DeliveryPackage>& loot) override {
+        ViewDungeon::DropItemPanel(source, loot);
+    }
     void DropDreamItem(const Ref<DreamItem>& item) override { ViewDungeon::DropDreamItem(item); }
     void Show_hero_exp_progress(const SoulExpGain& gain) override { ViewDungeon::Show_hero_exp_progress(gain); }
     void ShowEnergyBonus(const SanityBonus& bonus) override { ViewDungeon::ShowEnergyBonus(bonus); }
@@ -133,7 +135,7 @@ void RegisterActions() {
 
     // Rooms, sanity and settings
     Actions::Register("OpenBattleSetting", ViewDungeon::OpenBattleSetting);
-    Actions::Register("OpenHomePageSetting", ViewDungeon::OpenHomePageSetting);
+    Actions::Register("OpenBetweenRunsSetting", ViewDungeon::OpenHomePageSetting);
 
     // The action bar
     ViewDungeon::RegisterChoiceActions();

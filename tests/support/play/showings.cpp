@@ -8,6 +8,7 @@
 #include "engine/host/host.h"
 #include "engine/layout/layouts.h"
 #include "heroes/equip_generation.h"
+#include "home/item_reveal.h"
 #include "items/inventory.h"
 #include "shell/canvases.h"
 #include "shell/effects/effects.h"
@@ -20,7 +21,8 @@ namespace {
 
 using Args = const Arguments&;
 
-void ShowClaim(Driver&, Args args) {
+template <auto present>
+void ShowGoods(Driver&, Args args) {
     std::vector<Ref<Item>> items;
     std::vector<Ref<Equipment>> equips;
     for (size_t i = 0; i < args.Count(); ++i) {
@@ -29,7 +31,7 @@ void ShowClaim(Driver&, Args args) {
         else
             items.push_back(MakeItem(args.Word(i), static_cast<double>(i * i + 1)));
     }
-    ViewManager::Show_claim_item(items, equips);
+    present(items, equips, {});
 }
 
 void ShowLayout(Driver&, Args args) {
@@ -69,7 +71,8 @@ void ShowSkillEffect(Driver& driver, Args args) {
 void AddShowings(Commands& commands) {
     commands.insert({
         {"do", [](Driver&, Args args) { Binding(args.Rest(0), "the script").Run(MainCanvas().Find("AdjustFrame")); }},
-        {"show claim", ShowClaim},
+        {"show claim", ShowGoods<ViewManager::Show_claim_item>},
+        {"show reveal", ShowGoods<ViewHome::Show_Items_onebyone>},
         {"show layout", ShowLayout},
         {"show list", ShowList},
         {"show effect", ShowEffect},
