@@ -22,6 +22,7 @@
 #include "dungeon/run.h"
 #include "engine/base/state.h"
 #include "missions/game_events.h"
+#include "support/routes.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -29,51 +30,6 @@ namespace {
 /// Long enough for any single wait of a fight.
 constexpr double kMoment = 2;
 constexpr int kPatience = 200000;
-/// Sanity kept in hand on a detour, for steps that blessings have made dearer.
-constexpr int kSpareSanity = 4;
-
-/// A room as seen from where the walk starts.
-struct Route {
-    GridPos room;
-    int steps = 0;
-    int first_step = -1;
-    int last_step = -1;
-};
-
-/// Every room of the floor, nearest first.
-std::vector<Route> RoutesFrom(GridPos start) {
-    std::vector<Route> routes = {{start}};
-    for (size_t next = 0; next < routes.size(); ++next) {
-        const Route from = routes[next];
-        for (int dir = 0; dir < kDirections; ++dir) {
-            const bool leads_back = from.steps > 0 && dir == Opposite(from.last_step);
-            if (leads_back || DungeonManager::RoomAt(from.room)->tunnelList[dir] != 1) continue;
-            routes.push_back({Neighbour(from.room, dir), from.steps + 1, from.steps > 0 ? from.first_step : dir, dir});
-        }
-    }
-    return routes;
-}
-
-std::optional<Route> RouteToStairs(GridPos start) {
-    for (const Route& route : RoutesFrom(start)) {
-        if (DungeonManager::RoomAt(route.room)->type == RoomType::ExitRoom) return route;
-    }
-    return std::nullopt;
-}
-
-/// The nearest unseen room short of the boss, if the sanity lasts from there to the stairs.
-std::optional<Route> AffordableDetour() {
-    const DungeonManager::Data& run = DungeonManager::data();
-    for (const Route& route : RoutesFrom(run.D_playerPos)) {
-        const Room& room = *DungeonManager::RoomAt(route.room);
-        if (room.state != RoomState::Untouched || room.type == RoomType::BossRoom || room.type == RoomType::ExitRoom) {
-            continue;
-        }
-        if (route.steps + RouteToStairs(route.room)->steps + kSpareSanity < run.D_san) return route;
-        break;
-    }
-    return std::nullopt;
-}
 
 void Take(Ref<DeliveryPackage> loot) {
     GameManager::OfferLoot(std::move(loot));
@@ -184,7 +140,7 @@ bool RunPlayer::Act() {
     } else if (GameManager::battle().fighting) {
         if (GameManager::battle().playerTurn) GameManager::AutoBattle();
     } else if (!UseRoom()) {
-        if (const std::optional<int> dir = ChooseStep()) GameManager::MoveDungeon(*dir);
+        if (const std::optional<int> dir = ChooseStep(habits_.explores)) GameManager::MoveDungeon(*dir);
     }
     PassTime(kMoment);
     return !screen_->at_home;
@@ -223,11 +179,4 @@ bool RunPlayer::UseRoom() {
     }
     screen_->RefreshDungeonRoom();
     return true;
-}
-
-std::optional<int> RunPlayer::ChooseStep() {
-    std::optional<Route> route = habits_.explores ? AffordableDetour() : std::nullopt;
-    if (!route) route = RouteToStairs(DungeonManager::data().D_playerPos);
-    if (!route) return std::nullopt;
-    return route->first_step;
 }

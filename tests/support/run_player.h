@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 /// Stands in for the dungeon screen and for the person in front of it: it plugs itself into the run's ports and the
@@ -37,7 +36,6 @@ private:
     class Screen;
 
     bool UseRoom();
-    std::optional<int> ChooseStep();
 
     Habits habits_;
     std::shared_ptr<Screen> screen_;

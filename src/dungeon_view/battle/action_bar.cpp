@@ -14,6 +14,7 @@
 #include "dungeon_view/dungeon_screen.h"
 #include "engine/base/numbers.h"
 #include "engine/base/state.h"
+#include "engine/base/strings.h"
 #include "engine/layout/actions.h"
 #include "shell/window_parts.h"
 
@@ -57,9 +58,10 @@ void ShowWhyNot(const Node& face, const SkillCard& card) {
 }
 
 void DealCard(const Node& face, const SkillCard& card, bool first) {
-    face.Find("icon/img").SetSprite(CardIconPath(card));
+    face.SetName(ActionOf(card)).Find("icon/img").SetSprite(CardIconPath(card));
     face.Find("Temp").SetActive(card.isTemp);
-    face.Find("name").SetText(card.name + ManaSuffix(card));
+    face.Find("name").SetText(card.name);
+    face.Find("cost").SetActive(CostOf(card) > 0).SetText(Trim(ManaSuffix(card)));
     face.Find("frame").SetActive(first);
     if (!card.active) return ShowWhyNot(face, card);
 

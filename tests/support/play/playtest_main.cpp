@@ -6,6 +6,7 @@
 
 #include "engine/base/clock.h"
 #include "support/play/commands.h"
+#include "support/play/run_bot.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -25,6 +26,7 @@ Commands AllCommands(const Options& options) {
     AddPreparations(commands);
     AddFights(commands);
     AddShowings(commands);
+    commands["bot run"] = [](Driver& driver, const Arguments&) { PlayRun(driver); };
     AddRewardShowings(commands);
     return commands;
 }

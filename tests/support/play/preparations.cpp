@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/skill_catalogue.h"
 #include "companions/dolls.h"
 #include "companions/orvulan.h"
 #include "core/game_data.h"
@@ -91,6 +92,12 @@ void RaiseCatTo(int level) {
     while (cat.Level < level) OrvulanManager::AddExp(OrvulanManager::Exp_need_for_lvl(cat.Level) - cat.exp);
 }
 
+void FuelDolls(int fuel) {
+    for (const Ref<HeroInDungeon>& doll : DungeonManager::data().dollsOnBat) {
+        if (doll) doll->skillfuel = fuel;
+    }
+}
+
 void Set(Driver&, Args args) {
     const std::map<std::string, std::function<void(int)>> setters = {
         {"cat", RaiseCatTo},
@@ -101,6 +108,8 @@ void Set(Driver&, Args args) {
         {"hero-star", [](int value) { DataManager::CurHero().Star = value; }},
         {"talent-points", [](int value) { DataManager::CurHero().TalentPoint = value; }},
         {"sanity", [](int value) { DungeonManager::data().D_san = value; }},
+        {"fuel", FuelDolls},
+        {"mp", [](int value) { DungeonManager::data().hero->MP = value; }},
         {"hp", [](int value) { DungeonManager::data().hero->HP = value; }},
     };
     const auto setter = setters.find(args.Word(0));
@@ -161,6 +170,7 @@ void AddPreparations(Commands& commands) {
         {"set key",
          [](Driver&, Args args) { DataManager::Zr_SaveValue_InOtherKeyValueSavePairs(args.Word(0), args.Word(1)); }},
         {"give", Give},
+        {"give skill", [](Driver&, Args args) { DungeonManager::data().hero->skillList.push_back(SkillManager::GetSkillByID(args.Word(0))); }},
         {"give run", GiveInRun},
         {"holds", Holds},
     });

@@ -6,9 +6,9 @@
 
 namespace ViewDungeon {
 
-std::string CardIconPath(const SkillCard& card) {
-    return "Skill/" + (GameManager::IsScrollCard(card) ? "scroll" : card.battleEvent->msg);
-}
+std::string ActionOf(const SkillCard& card) { return GameManager::IsScrollCard(card) ? "scroll" : card.battleEvent->msg; }
+
+std::string CardIconPath(const SkillCard& card) { return "Skill/" + ActionOf(card); }
 
 double CostOf(const SkillCard& card) { return card.battleEvent->skill ? card.battleEvent->skill->mpCost : 0; }
 

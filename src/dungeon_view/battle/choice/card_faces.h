@@ -11,6 +11,8 @@ namespace ViewDungeon {
 /// The tint of a picture whose action is off or out of reach.
 inline constexpr Color kGreyedOut{0.5f, 0.5f, 0.5f, 1};
 
+/// The id of the card's skill, or "attack", "scroll" or "flee".
+std::string ActionOf(const SkillCard& card);
 std::string CardIconPath(const SkillCard& card);
 
 /// Mana, or a doll's fuel. Like the rounds to wait, it is 0 for a card with no skill.

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "support/play/driver.h"
+
+/// Plays the open run to its end and comes home. It reads the records to decide, but acts only by taps and swipes, and
+/// fails the step wherever a player would be stuck.
+void PlayRun(Driver& driver);
