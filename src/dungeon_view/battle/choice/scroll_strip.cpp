@@ -69,8 +69,9 @@ public:
     void OnStart() override {
         node().Get<ScrollView>().on_scroll.Add(ScaleEntries);
         Pointer::Watch(node(), [view = node()](const PointerEvent& event) {
-            const bool dragged = event.hit.IsInside(view) && std::abs(event.Travel().x) > kLeastDrag;
-            if (event.phase == PointerEvent::Phase::Up && dragged) ScrollSkillScrolling();
+            if (!event.hit.IsInside(view)) return;
+            if (event.phase == PointerEvent::Phase::Down) view.Get<ScrollView>().Content().CompleteTweens();
+            if (event.phase == PointerEvent::Phase::Up && std::abs(event.Travel().x) > kLeastDrag) ScrollSkillScrolling();
         });
     }
 
