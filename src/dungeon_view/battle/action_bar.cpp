@@ -1,6 +1,7 @@
 #include "dungeon_view/battle/action_bar.h"
 
 #include "battle/hero_turn.h"
+#include "core/game_data.h"
 #include "core/key_value_store.h"
 #include "core/language.h"
 #include "core/notices.h"
@@ -74,10 +75,16 @@ void HideChoicePanels() {
     FindOnPage("Skill_list").Hide();
 }
 
+void ShowActionBar() {
+    Bar().Show();
+    FindOnPage("quickUseItem").Show();
+}
+
 void OpenBar() {
     battle().doll_skill = false;
     HideChoicePanels();
-    Bar().Show().Find("pointHint").Show();
+    ShowActionBar();
+    Bar().Find("pointHint").Show();
     Bar().Find("Waiting").Hide();
     SetupTargetBtn(Dealt().front());
     FindOnPage("Status/Bag").SetInteractable(true).OnClick(WhileChoosing(OpenBagOnBattle));
@@ -94,13 +101,15 @@ void SetupQuickUseBar(const std::vector<SkillCard>& cards) {
 
 void ResetQuickUseBar() {
     if (!battle().fighting || !battle().playerTurn) return;
-    FindOnPage("quickUseItem").Show();
     OpenBar();
     RefreshDollSkill();
 }
 
 void CloseSkillcards() {
     ClearTargetButton();
+    // The bar takes its place again at once, so that no gap opens while the others act.
+    const bool displaced = SkillBar().IsActive() || FindOnPage("Battleground/SkillCards").IsActive();
+    if (displaced && battle().fighting && !GameManager::data().autoBattle) ShowActionBar();
     HideChoicePanels();
     Bar().Find("pointHint").Hide();
     Bar().Find("Waiting").Show();
