@@ -31,6 +31,10 @@ void ToggleAutoBattle() {
     ViewManager::PopUpMessage(Language::Get(on ? "info_11" : "info_12"));
 }
 
-void Set_autobat_btn() { FindOnPage("Header/autoBat/Icon").SetColor(GameManager::data().autoBattle ? kWhite : kGreyedOut); }
+void Set_autobat_btn() {
+    const bool on = GameManager::data().autoBattle;
+    const Node button = FindOnPage("Header/autoBat").SetSprite(on ? "UI/button_green" : "UI/button_violet");
+    button.Find("Icon").SetColor(on ? kWhite : kGreyedOut);
+}
 
 }  // namespace ViewDungeon
