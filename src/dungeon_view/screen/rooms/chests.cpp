@@ -45,11 +45,7 @@ void OpenMaterialBox() {
     PopUpItem(RoomType::MatBoxRoom, GameManager::OpenMaterialBox(), FindOnPage("Content/MatBox"));
 }
 
-void PayForCursedChest() {
-    const Ref<DeliveryPackage> loot = GameManager::PayForCursedChest();
-    if (loot) FindOnPage("Content/DevilBox").Hide();
-    PopUpItem(RoomType::EvilTreatureRoom, loot);
-}
+void PayForCursedChest() { PopUpItem(RoomType::EvilTreatureRoom, GameManager::PayForCursedChest()); }
 
 void AskToOpenCursedChest() {
     AskForSanity("EvilBox", kCursedChestSanityCost, PayForCursedChest).Find("nobtn").OnClick([] {
