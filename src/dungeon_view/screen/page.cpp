@@ -13,6 +13,7 @@
 #include "dungeon_view/battle/quick_items.h"
 #include "dungeon_view/dungeon_screen.h"
 #include "dungeon_view/panels/run_bag.h"
+#include "dungeon_view/screen/dialogs/choices.h"
 #include "dungeon_view/screen/doll_cards.h"
 #include "dungeon_view/screen/floor_change.h"
 #include "dungeon_view/screen/header.h"
@@ -116,7 +117,7 @@ void EnterDungeonRoom(int dir) {
 
 void RefreshDungeonRoom() {
     FindOnPage("SettingWindow").Hide();
-    if (GameManager::battle().fighting) return;
+    if (GameManager::battle().fighting || IsGambleOnOffer()) return;
     GameManager::canMove() = true;
     CloseRunWindows();
     PutFightAway();

@@ -80,6 +80,8 @@ void TryEvent(const Node& panel, const RunChoice& choice, bool again) {
 }  // namespace
 
 void DungeonChoosePanel(const RunChoice& choice, bool is_gamble, bool is_exit) {
+    // An auto battle can be lost while one of these is open.
+    for (const char* window : {"SettingWindow", "exchangePanel"}) FindOnPage(window).Hide();
     const Node panel = PopOpen(FindOnPage("ChoosePanel"));
     WriteChoice(panel, choice);
     panel.Find("nobtn").SetActive(!is_exit).OnClick(Answer(panel, choice.on_left));
@@ -115,6 +117,10 @@ void Gamble_again() {
         if (Pay(Currency::Gem, kSecondThrowGems)) reveal();
     });
     panel.Find("frame/NoBtn").OnClick(Answer(panel, [] { GameManager::GameOver(false); }));
+}
+
+bool IsGambleOnOffer() {
+    return FindOnPage("ChoosePanel/yesbtn/gamble").IsVisible() || FindOnPage("Battleground/Gamble_again").IsVisible();
 }
 
 }  // namespace ViewDungeon

@@ -46,6 +46,7 @@ void ShowApparition(const Apparition& kind, const Action& on_vanished) {
     const Node object = ShowRoomObject(kind.name).SetInteractable(true);
     const Node picture = object.Find(kind.picture);
     picture.Get<Animator>().SetEnabled(true);
+    object.Find("Shield").Hide();
 
     const Action finish = [pedestal, object, on_vanished] {
         pedestal.Hide();
@@ -53,7 +54,7 @@ void ShowApparition(const Apparition& kind, const Action& on_vanished) {
         on_vanished();
     };
     OnRoomTap(object, [kind, object, picture, finish] {
-        object.SetInteractable(false);
+        object.SetInteractable(false).Find("Shield").Show();
         picture.Get<Animator>().SetEnabled(false);
         object.Run(ViewManager::newSpritePlayer(kind.vanishing, kind.frames, picture, finish, false,
                                                 kVanishingFrameSeconds, kind.backwards));
