@@ -36,9 +36,15 @@ namespace {
 /// The player counts as a beginner, and is given hints, up to this level of the cat.
 constexpr double kLastBeginnerLevel = 10;
 
-void ShowPage() {
+bool IsInFight() { return GameManager::battle().fighting || IsGambleOnOffer(); }
+
+void TurnToPage() {
     DungeonPage().Show();
     FindWindow("TempHomePage").Hide();
+}
+
+void ShowPage() {
+    TurnToPage();
     RefreshDungeonBackground();
 }
 
@@ -98,6 +104,8 @@ void EnterDungeonPage(bool init) {
 
 void BackToDungeon() {
     ViewManager::CurtainCo2([] {
+        // A fight that the player has stepped out of is still on the page.
+        if (IsInFight()) return TurnToPage();
         ShowPage();
         QuickSlots::Relink();
         BackToDungeonSetUpMap();
@@ -117,7 +125,7 @@ void EnterDungeonRoom(int dir) {
 
 void RefreshDungeonRoom() {
     FindOnPage("SettingWindow").Hide();
-    if (GameManager::battle().fighting || IsGambleOnOffer()) return;
+    if (IsInFight()) return;
     GameManager::canMove() = true;
     CloseRunWindows();
     PutFightAway();
