@@ -29,7 +29,7 @@ Sequence Sweep(Node backdrop, Node strip, Action then) {
 
 void BattleBeginAnim(bool boss, const Action& action, const std::string& msg) {
     if (GameManager::data().autoBattle) {
-        for (const char* path : {"quickUseItem", "Battleground/quickUseBar"}) DungeonPage().TryFind(path).Hide();
+        for (const char* path : {"quickUseItem", "Battleground/quickUseBar"}) FindOnPage(path).Hide();
     }
     const Node banner = FindOnPage("Battleground/begin");
     const Node warning = banner.Find("boss").SetActive(boss);

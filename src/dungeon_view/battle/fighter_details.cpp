@@ -6,6 +6,7 @@
 
 #include "battle/action_loops.h"
 #include "battle/skill_catalogue.h"
+#include "companions/doll_fighter.h"
 #include "companions/dolls.h"
 #include "core/language.h"
 #include "core/player_data.h"
@@ -87,10 +88,10 @@ std::string WithEverySecondDigitOrange(const std::string& digits) {
 }
 
 // The run's dolls keep the order of the team that they were made from.
-int StarsOf(const Fighter& doll) {
+Ref<Doll> AtHome(const Fighter& doll) {
     const int slot = SlotOf(DungeonManager::data().dollsOnBat, doll);
     const auto& team = DataManager::data().dollsTeam;
-    return slot != kNoSlot && slot < std::ssize(team) && team[slot] ? team[slot]->star : 0;
+    return slot != kNoSlot && slot < std::ssize(team) ? team[slot] : nullptr;
 }
 
 void ShowDollTitle(const Node& title, const Fighter& doll) {
@@ -103,7 +104,11 @@ void ShowDollTitle(const Node& title, const Fighter& doll) {
 
     title.Find("lvl").SetText(Language::Get("level"));
     title.Find("lvl/num").SetText(WithEverySecondDigitOrange(NumberText(doll->H_Lvl)));
-    ShowStars(title.Find("Stars"), StarsOf(doll));
+
+    const Ref<Doll> owned = AtHome(doll);
+    ShowStars(title.Find("Stars"), owned ? owned->star : 0);
+    title.Find("power").SetActive(owned != nullptr).SetText(Language::Get("power_index") + ":");
+    if (owned) title.Find("power/num").SetText(GroupedText(DollManager::Get_power_index(*owned)));
 }
 
 }  // namespace

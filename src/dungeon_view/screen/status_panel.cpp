@@ -31,8 +31,7 @@ void ShowBars(const Node& bars, const HeroInDungeon& hero, bool fighting) {
 
 void ShowSanity() {
     FindOnPage("Header/san/Num").SetText(ViewManager::Color_string(NumberText(DungeonManager::data().D_san)));
-    DungeonPage()
-        .TryFind("exchangePanel/numLeft")
+    FindOnPage("exchangePanel/numLeft")
         .SetText(Language::Get("info_18") + ":" + NumberText(GameManager::data().numOfDunExchange));
 }
 
