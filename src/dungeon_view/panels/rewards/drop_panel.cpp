@@ -12,6 +12,9 @@ namespace {
 
 /// Two rows; more of them scroll.
 constexpr float kTallestList = 500;
+/// The room stays in view, but not the end of the run, which opens beneath the last wave's loot.
+constexpr float kVeilOverRoom = 0.3f;
+constexpr float kVeilOverEnding = 0.92f;
 
 void DoubleForVideo(const Ref<DeliveryPackage>& loot) {
     const auto double_and_show = [loot] {
@@ -27,6 +30,7 @@ void DropItemPanel(RoomType source, const Ref<DeliveryPackage>& loot) {
     GameManager::canMove() = false;
     const Node panel = FindWindow("DropPanel");
     if (!panel.IsActive()) PopOpen(panel);
+    panel.Find("Veil").SetAlpha(source == RoomType::WaveRoom ? kVeilOverEnding : kVeilOverRoom);
 
     const Node list = ClearList(ListContent(panel));
     AddRewards(list, loot->items);
