@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "dungeon_view/dungeon_wiring.h"
+#include "home/dream_map.h"
 #include "home/home_wiring.h"
 #include "shell/shell_wiring.h"
 
@@ -9,6 +10,7 @@ void WireFeatures() {
 
     // The home screen
     WireHome();
+    WireDreamMap();
 
     // The dungeon screen
     WireDungeonScreen();

@@ -18,8 +18,6 @@ constexpr char kCoinDoubler[] = "Item_DU_28";
 
 enum class Col { FirstDrops, FirstClear = 8 };
 
-constexpr std::array kSourceOfColumn{DropSource::Chest, DropSource::CursedChest, DropSource::MatBox, DropSource::Monster,
-                                     DropSource::Boss,  DropSource::Sweep,       DropSource::Elite,  DropSource::Wave};
 
 DropEntry ReadEntry(const Row& row, const std::string& text) {
     const auto [kind, rest] = CutAt(text, ':');

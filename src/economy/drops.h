@@ -5,6 +5,7 @@
 // different entries. So a roll that is lucky enough for a rare group brings every commoner one too.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ enum class DropSource {
     Elite = 10,
     Wave = 11
 };
+
+/// The sources in the order of the table's columns.
+inline constexpr std::array kSourceOfColumn{DropSource::Chest, DropSource::CursedChest, DropSource::MatBox, DropSource::Monster,
+                                     DropSource::Boss,  DropSource::Sweep,       DropSource::Elite,  DropSource::Wave};
 
 struct DropEntry {
     /// An entry of an unknown kind uses up a draw and gives nothing.

@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "companions/doll_fighter.h"
+#include "core/language.h"
+#include "core/notices.h"
 #include "core/player_data.h"
 #include "heroes/hero_stats.h"
 
@@ -64,3 +66,9 @@ double Get_team_power() {
 }
 
 }  // namespace DataManager
+
+void GameManager::Update_teampower_change(double old) {
+    const double change = DataManager::Get_team_power() - old;
+    if (change == 0) return;
+    ViewManager::PopUpMessage(Language::Get("power_index") + (change > 0 ? " + " : " - ") + NumberText(std::abs(change)));
+}

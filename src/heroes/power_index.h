@@ -17,3 +17,10 @@ double GetTotalPowerIndex(bool in_dungeon);
 double Get_team_power();
 
 }  // namespace DataManager
+
+namespace GameManager {
+
+// Toasts how much the team's power has risen or fallen since it was `old`.
+void Update_teampower_change(double old);
+
+}  // namespace GameManager

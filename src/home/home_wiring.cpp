@@ -5,7 +5,10 @@
 
 #include "core/language.h"
 #include "core/notices.h"
+#include "dungeon/ports.h"
 #include "economy/ads.h"
+#include "home/home_state.h"
+#include "home/results_panel.h"
 #include "engine/base/state.h"
 #include "engine/layout/actions.h"
 #include "home/door.h"
@@ -20,7 +23,7 @@
 
 namespace {
 
-class Home : public HomeScreen, public StoryView, public PromoBarView {
+class Home : public HomeScreen, public StoryView, public PromoBarView, public RunHomeView {
 public:
     void Init() override {
         ViewHome::LightRoom();
@@ -31,6 +34,10 @@ public:
     void RestGemButton(int seconds) override {
         if (ViewManager::IsHomeLoaded()) ViewHome::RestGemButton(seconds);
     }
+    void ShowInstantClearResult(const std::vector<Ref<Item>>& items, const std::vector<Ref<Equipment>>& equips) override {
+        ViewHome::ShowInstantClearResult(items, equips);
+    }
+    void FeedCatOnReturn() override { ViewHome::homecoming().canFeedCat = true; }
 };
 
 }  // namespace
@@ -40,6 +47,7 @@ void WireHome() {
     Plug<HomeScreen>(home);
     Plug<StoryView>(home);
     Plug<PromoBarView>(home);
+    Plug<RunHomeView>(home);
 
     RegisterRoomLayers();
     Actions::Register("HomePage", ViewHome::HomePage);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ViewHome {
+
+void ChooseHeroPanel(int index);
+
+}  // namespace ViewHome
