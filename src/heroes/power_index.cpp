@@ -7,6 +7,7 @@
 #include "core/language.h"
 #include "core/notices.h"
 #include "core/player_data.h"
+#include "engine/base/numbers.h"
 #include "heroes/hero_stats.h"
 
 namespace DataManager {
@@ -70,5 +71,6 @@ double Get_team_power() {
 void GameManager::Update_teampower_change(double old) {
     const double change = DataManager::Get_team_power() - old;
     if (change == 0) return;
-    ViewManager::PopUpMessage(Language::Get("power_index") + (change > 0 ? " + " : " - ") + NumberText(std::abs(change)));
+    ViewManager::PopUpMessage(Language::Get("power_index") + (change > 0 ? " + " : " - ") +
+                              NumberText(std::abs(change)));
 }
