@@ -4,6 +4,7 @@
 #include "core/player_data.h"
 #include "items/inventory.h"
 #include "support/home_rules.h"
+#include "support/sandbox.h"
 
 using namespace DollManager;
 using testing::ElementsAre;
