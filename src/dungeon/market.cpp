@@ -9,6 +9,7 @@
 #include "core/notices.h"
 #include "core/player_data.h"
 #include "dungeon/odds.h"
+#include "dungeon/refreshes.h"
 #include "dungeon/run.h"
 #include "dungeon/run_bag.h"
 #include "economy/ads.h"
@@ -27,6 +28,11 @@ enum class Col { Note, Goods, Count, Price, Currency, Stock, Weight, RequiredAre
 /// Any offer may turn out to cost a few gems in place of its own price.
 constexpr Odds kGemSwitchOdds = {39, 99};
 constexpr Span kGemPrice = {5, 29};
+
+constexpr int kSmallMarketCards = 6;
+constexpr int kLargeMarketCards = 9;
+constexpr int kAreasForLargeMarket = 4;
+constexpr int kAreasThatCloseMarket = 7;
 
 struct MarketRow {
     std::string id;
@@ -74,16 +80,11 @@ int OpenAreas() {
 /// Coin prices keep up with what the later areas pay.
 Span CoinSurcharge() {
     switch (OpenAreas()) {
-        case 3:
-            return {500, 600};
-        case 4:
-            return {1000, 1200};
-        case 5:
-            return {4200, 5000};
-        case 6:
-            return {10000, 12000};
-        default:
-            return {};
+        case 3: return {500, 600};
+        case 4: return {1000, 1200};
+        case 5: return {4200, 5000};
+        case 6: return {10000, 12000};
+        default: return {};
     }
 }
 
@@ -157,6 +158,18 @@ std::vector<Ref<MarketOffer>> DrawOffers(int count) {
         offers.push_back(MakeOffer(*rows[drawn]));
     }
     return offers;
+}
+
+int CardCount() {
+    if (OpenAreas() >= kAreasThatCloseMarket) return 0;
+    return OpenAreas() >= kAreasForLargeMarket ? kLargeMarketCards : kSmallMarketCards;
+}
+
+void Refresh(const Action& restock) {
+    int& used = GameManager::data().RefreshFreeAdTime;
+    if (used > 0) return BuyRefresh(used, restock);
+    used = 1;
+    GameManager::ShowRewardAd(restock);
 }
 
 void Buy(const Ref<MarketOffer>& offer, Action on_bought) {

@@ -5,10 +5,12 @@
 #include <iterator>
 
 #include "core/player_data.h"
+#include "dungeon/quick_slots.h"
 #include "dungeon/run.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
+#include "items/bag_choices.h"
 #include "items/item_catalogue.h"
 
 namespace DungeonManager {
@@ -37,6 +39,17 @@ void RemoveItem(const Item& item) {
         owed -= taken;
     }
     std::erase_if(stacks, [&id](const Ref<Item>& stack) { return stack->id == id && stack->num <= 0; });
+}
+
+void ThrowAway(const Item& stack) {
+    RemoveItem(stack);
+    QuickSlots::Relink();
+}
+
+void Sell(const DiscardChoice& choice) {
+    data().D_coins += choice.Price();
+    choice.RemoveFrom(data().D_items, data().D_equips);
+    QuickSlots::Relink();
 }
 
 Ref<Item> GetItem(std::string_view id) {

@@ -7,12 +7,18 @@
 
 #include "core/records/item.h"
 
+struct DiscardChoice;
+
 namespace DungeonManager {
 
 /// Stacks a copy of `item`; coins go to the run's purse. Never refuses: callers ask `HasRoomFor` first.
 void AddItem(const Item& item);
 /// Takes `item.num` of that id in all, over however many stacks hold it. `item` may be one of those stacks.
 void RemoveItem(const Item& item);
+/// Drops a whole stack for nothing, and takes it out of its quick slot.
+void ThrowAway(const Item& stack);
+/// The same for the chosen things, whose price goes to the run's purse.
+void Sell(const DiscardChoice& choice);
 
 /// The first stack with exactly this id, or null.
 Ref<Item> GetItem(std::string_view id);

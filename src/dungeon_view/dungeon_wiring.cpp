@@ -13,12 +13,16 @@
 #include "dungeon_view/battle/quick_items.h"
 #include "dungeon_view/battle/skill_effects.h"
 #include "dungeon_view/battle/time_lines.h"
+#include "dungeon_view/panels/bag/hero_status.h"
 #include "dungeon_view/panels/blessings/blessing_collection.h"
 #include "dungeon_view/panels/results/result_page.h"
 #include "dungeon_view/panels/results/run_end_pages.h"
 #include "dungeon_view/panels/rewards/dream_item_drop.h"
 #include "dungeon_view/panels/rewards/drop_panel.h"
 #include "dungeon_view/panels/rewards/fight_won.h"
+#include "dungeon_view/panels/shops/floor_market.h"
+#include "dungeon_view/panels/shops/gem_shop.h"
+#include "dungeon_view/panels/shops/skill_shop.h"
 #include "dungeon_view/screen/between_runs.h"
 #include "dungeon_view/screen/dialogs/choices.h"
 #include "dungeon_view/screen/dialogs/run_settings.h"
@@ -93,6 +97,7 @@ class PanelsPort : public RunPanelsView {
     void ClearLootIcons() override { ViewDungeon::RemoveLootIcons(); }
 
     // The floor market
+    void Enter_Dungeon_market(bool talk) override { ViewDungeon::Enter_Dungeon_market(talk); }
 };
 
 class BattlePort : public BattleView {
@@ -145,6 +150,11 @@ void RegisterActions() {
     Actions::Register("ShowDreamItemDetail", ViewDungeon::ShowDreamItemDetail);
 
     // Shops and the bag
+    Actions::Register("SkillShopSkillList", ViewDungeon::SkillShopSkillList);
+    Actions::Register("OpenRunShopWindow", ViewDungeon::OpenShopWindow);
+    Actions::Register("OpenRunShopPanel", ViewDungeon::OpenShopPanel);
+    Actions::Register("Show_coin_info", ViewDungeon::Show_coin_info);
+    Actions::Register("ShowHeroStatusInDungeon", [] { ViewDungeon::ShowHeroStatusInDungeon({}); });
 }
 
 }  // namespace

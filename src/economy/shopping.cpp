@@ -13,18 +13,9 @@
 #include "engine/base/state.h"
 #include "heroes/equip_generation.h"
 #include "items/inventory.h"
-#include "items/rarity_order.h"
 
 namespace ShopManager {
 namespace {
-
-struct EquipPack {
-    int price;
-    int rolled_pieces;
-    /// For the rarities 1 to 4, the highest roll from 0 to 99 that gives it.
-    std::array<int, kMaxRarity - 1> highest_roll;
-    int top_rarity_pieces;
-};
 
 constexpr std::array<EquipPack, kEquipPacks> kPacks{{
     {20, 5, {50, 85, 99, 99}, 0},
@@ -47,6 +38,13 @@ void AddPieceOfRarity(std::vector<Ref<Equipment>>& pieces, int rarity) {
     } else {
         Log::Error("CSV/Equip has no piece of rarity {} for an equipment pack", rarity);
     }
+}
+
+std::vector<Ref<Equipment>> RollPack(const EquipPack& pack) {
+    std::vector<Ref<Equipment>> pieces;
+    for (int i = 0; i < pack.rolled_pieces; ++i) AddPieceOfRarity(pieces, RollRarity(pack));
+    for (int i = 0; i < pack.top_rarity_pieces; ++i) AddPieceOfRarity(pieces, kMaxRarity);
+    return pieces;
 }
 
 bool Refuse(std::string_view text_key) {
@@ -133,32 +131,33 @@ void BuyMarketOffer(int index) {
     }
 }
 
+bool SellForGems(const Goods& goods, double cost, int& stock) {
+    if (stock <= 0 || !Gem_buy(goods, cost)) return false;
+    CloseSale(goods, stock);
+    return true;
+}
+
+bool SellPack(const EquipPack& pack, int& stock) {
+    const Goods goods{.items = {}, .equips = RollPack(pack)};
+    return !goods.equips.empty() && SellForGems(goods, pack.price, stock);
+}
+
 void BuyMaterialOffer(int index) {
     if (!InStock(data().mat_storage, index)) return;
-    const Goods goods = Goods::Of(data().matshop_items[index]);
-    if (!Gem_buy(goods, data().mat_costs[index])) return;
-    CloseSale(goods, data().mat_storage[index]);
-    Port<ShopView>().RedrawMaterials();
+    if (SellForGems(Goods::Of(data().matshop_items[index]), data().mat_costs[index], data().mat_storage[index])) {
+        Port<ShopView>().RedrawMaterials();
+    }
 }
 
 void BuyEquipPack(int index) {
     std::vector<int>& stock = DataManager::data().Shop_equip;
     if (index >= kEquipPacks || !InStock(stock, index)) return;
-    const Goods goods{.items = {}, .equips = RollEquipPack(index)};
-    if (goods.equips.empty() || !Gem_buy(goods, EquipPackPrice(index))) return;
-    CloseSale(goods, stock[index]);
-    Port<ShopView>().RedrawEquipPacks();
+    if (SellPack(kPacks[index], stock[index])) Port<ShopView>().RedrawEquipPacks();
 }
 
 int EquipPackPrice(int index) { return kPacks.at(index).price; }
 
-std::vector<Ref<Equipment>> RollEquipPack(int index) {
-    const EquipPack& pack = kPacks.at(index);
-    std::vector<Ref<Equipment>> pieces;
-    for (int i = 0; i < pack.rolled_pieces; ++i) AddPieceOfRarity(pieces, RollRarity(pack));
-    for (int i = 0; i < pack.top_rarity_pieces; ++i) AddPieceOfRarity(pieces, kMaxRarity);
-    return pieces;
-}
+std::vector<Ref<Equipment>> RollEquipPack(int index) { return RollPack(kPacks.at(index)); }
 
 int RefreshesUsed(Shop shop) { return RefreshCount(shop); }
 

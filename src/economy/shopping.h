@@ -1,7 +1,19 @@
 // Buying in the shops, and paying for a fresh stock.
 #pragma once
 
+#include <array>
+
 #include "economy/goods.h"
+#include "items/rarity_order.h"
+
+/// A sealed pack of random equipment, sold for gems.
+struct EquipPack {
+    int price;
+    int rolled_pieces;
+    /// For the rarities 1 to 4, the highest roll from 0 to 99 that gives it.
+    std::array<int, kMaxRarity - 1> highest_roll;
+    int top_rarity_pieces;
+};
 
 namespace ShopManager {
 
@@ -10,6 +22,10 @@ bool Coin_buy(const Goods& goods, double cost);
 bool Gem_buy(const Goods& goods, double cost);
 /// The same for goods that a video has already paid for.
 bool Ads_for(const Goods& goods);
+
+/// Sell one out of `stock`, if any is left: pay, show the goods and lower it. False when nothing was sold.
+bool SellForGems(const Goods& goods, double cost, int& stock);
+bool SellPack(const EquipPack& pack, int& stock);
 
 /// Each sells one of what is at `index`, if any is left: pays, shows the goods, lowers the stock and redraws.
 void BuyMarketOffer(int index);

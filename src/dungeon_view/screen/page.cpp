@@ -12,7 +12,7 @@
 #include "dungeon_view/battle/auto_battle.h"
 #include "dungeon_view/battle/quick_items.h"
 #include "dungeon_view/dungeon_screen.h"
-#include "dungeon_view/panels/run_bag.h"
+#include "dungeon_view/panels/bag/run_bag.h"
 #include "dungeon_view/screen/dialogs/choices.h"
 #include "dungeon_view/screen/doll_cards.h"
 #include "dungeon_view/screen/floor_change.h"

@@ -4,7 +4,9 @@
 
 #include "core/language.h"
 #include "core/red_dots.h"
+#include "dungeon/ports.h"
 #include "engine/base/files.h"
+#include "engine/base/state.h"
 #include "engine/host/host.h"
 #include "engine/layout/layouts.h"
 #include "heroes/equip_generation.h"
@@ -83,5 +85,6 @@ void AddShowings(Commands& commands) {
         {"show question", [](Driver&, Args args) { ViewManager::PopUpYesOrNo(Language::Get(args.Word(0)), {}); }},
         {"show banner", [](Driver&, Args args) { ViewManager::AchievePop(Language::Get(args.Word(0))); }},
         {"show advert", [](Driver&, Args) { Host::behaviour().play_advert([](bool) {}); }},
+        {"show market", [](Driver&, Args) { Port<RunPanelsView>().Enter_Dungeon_market(false); }},
     });
 }

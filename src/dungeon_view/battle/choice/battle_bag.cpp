@@ -5,6 +5,7 @@
 #include "dungeon_view/battle/action_bar.h"
 #include "dungeon_view/battle/choice/skill_bar.h"
 #include "dungeon_view/battle/quick_items.h"
+#include "dungeon_view/panels/bag/hero_status.h"
 #include "shell/canvases.h"
 #include "shell/details.h"
 #include "shell/item_slots.h"
@@ -40,6 +41,7 @@ void OpenBagOnBattle() {
     }
     window.Find("Hint").SetTextKey(stacks.empty() ? "battle_bag_empty" : "battle_bag_hint");
     ShowQuickItemsInBag(window.Find("selectedItems"), OpenBagOnBattle);
+    window.Find("status").OnClick([] { ShowHeroStatusInDungeon(OpenBagOnBattle); });
 }
 
 }  // namespace ViewDungeon
