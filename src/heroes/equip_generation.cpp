@@ -7,6 +7,7 @@
 #include "engine/base/numbers.h"
 #include "engine/base/random.h"
 #include "heroes/equip_catalogue.h"
+#include "heroes/runestones.h"
 
 namespace {
 
@@ -26,20 +27,6 @@ constexpr std::array<ElementOdds, 4> kElementOdds{{
     {3, {60, 70, 80, 90, 95}},
     {4, {39, 54, 69, 84, 92}},
     {5, {20, 40, 60, 80, 90}},
-}};
-
-struct Runestone {
-    std::string_view code;
-    AttrType attr;
-    float Equipment::*amount;
-};
-
-constexpr std::array<Runestone, 5> kRunestones{{
-    {"STR", AttrType::VIT, &Equipment::E_AddStr},
-    {"HEL", AttrType::HEL, &Equipment::E_AddHel},
-    {"SPI", AttrType::SPI, &Equipment::E_AddSpi},
-    {"LUC", AttrType::LUC, &Equipment::E_AddLuc},
-    {"DEX", AttrType::DEX, &Equipment::E_AddDex},
 }};
 
 const Runestone* FindRunestone(std::string_view code) {
@@ -117,6 +104,8 @@ void FindOrAddAttributToEquip(Equipment& piece, const std::string& code) {
     if (const Runestone* stone = FindRunestone(code)) lines.push_back({code, stone->attr, 0, kNoRange});
 }
 
-int GetEquipMaxRuneStoneAddTimes(const Equipment& piece) { return ToInt(kRunestonesAtFirst * LevelAndStarScale(piece)); }
+int GetEquipMaxRuneStoneAddTimes(const Equipment& piece) {
+    return ToInt(kRunestonesAtFirst * LevelAndStarScale(piece));
+}
 
 }  // namespace EquipManager

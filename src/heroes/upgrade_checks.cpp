@@ -6,15 +6,13 @@
 #include "core/player_data.h"
 #include "core/progression.h"
 #include "heroes/equip_experience.h"
+#include "heroes/equip_growth.h"
 #include "items/inventory.h"
 
 namespace GameManager {
 namespace {
 
 constexpr int kEquipLevelUpCatLevel = 3;
-constexpr double kFeedShare = 0.3;
-constexpr int kTopStar = 5;
-constexpr int kPiecesForStar = 2;
 
 double CatLevel() { return OrvulanManager::data().Level; }
 
@@ -32,15 +30,14 @@ bool Can_lvl_up_hero() {
 bool Can_lvl_up_equip(const Equipment& equip) {
     if (CatLevel() < kEquipLevelUpCatLevel || CatLevel() <= equip.E_level) return false;
     double offered = 0;
-    for (const Ref<Equipment>& piece : DataManager::data().equipInventory)
-        offered += kFeedShare * EquipManager::Exp_contain(*piece);
+    for (const Ref<Equipment>& piece : DataManager::data().equipInventory) offered += EquipManager::Exp_offer(*piece);
     return offered >= EquipManager::Exp_need(equip.E_level, equip.E_Class);
 }
 
 bool Can_star_up_equip(const Equipment& equip) {
     const auto matches = [&](const Ref<Equipment>& piece) { return MatchesForStar(*piece, equip); };
-    return equip.E_Star < kTopStar &&
-           std::ranges::count_if(DataManager::data().equipInventory, matches) >= kPiecesForStar;
+    return equip.E_Star < kTopEquipStar &&
+           std::ranges::count_if(DataManager::data().equipInventory, matches) >= kFeedsForStar;
 }
 
 bool MatchesForStar(const Equipment& piece, const Equipment& target) {
