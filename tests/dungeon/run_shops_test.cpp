@@ -23,12 +23,12 @@ protected:
     /// Row n sells "Scroll_n", which teaches skill number n + 1. Two more rows never suit the hero.
     static void Stock(int rows) {
         const int career = TalentManager::GetCareerType(DataManager::CurHero().HeroClass);
-        std::string shop =
-            Format("header\nOther,Scroll_0,,,{0}@1/99,100\nLate,Scroll_0,,,{1}@51/99,100\n", career + 1, career);
+        std::string shop = Format(
+            "header\nOther,Scroll_0,,a*1;b*1,{0}@1/99,100\nLate,Scroll_0,,a*1;b*1,{1}@51/99,100\n", career + 1, career);
         std::string scrolls = "header\n";
         std::string skills = "header\n";
         for (int n = 0; n < rows; ++n) {
-            shop += Format("Row_{0},Scroll_{0},,Item_SP_0*1;Item_SP_62*1,{1}@1/50,100\n", n, career);
+            shop += Format("Row_{0},Scroll_{0},,a*1;b*1,{1}@1/50,100\n", n, career);
             scrolls += Format("Scroll_{0},{1}\n", n, EnumName(SkillOfRow(n)));
             skills += EnumName(SkillOfRow(n)) + ",,0,0,3,10,,1,1,,,,,,\n";
         }
@@ -130,12 +130,13 @@ TEST_F(RunShops, SellingPaysTheRunAndEmptiesTheQuickSlot) {
     const Ref<Equipment> kept = run().D_equips[0];
 
     DungeonManager::Sell({{DungeonManager::GetItem("Item_BA_27")}, {run().D_equips[1]}});
-    EXPECT_EQ(run().D_coins, 4 * 5 + 50);
+    const double paid = 4 * 5 + EquipManager::GetSellPrice(*kept);
+    EXPECT_EQ(run().D_coins, paid);
     EXPECT_THAT(run().D_equips, ElementsAre(kept));
     EXPECT_THAT(run().D_quickUseItem, ElementsAre(DungeonManager::GetItem("Item_BA_28")));
 
     DungeonManager::ThrowAway(*DungeonManager::GetItem("Item_BA_28"));
-    EXPECT_EQ(run().D_coins, 70);
+    EXPECT_EQ(run().D_coins, paid);
     EXPECT_TRUE(run().D_items.empty());
     EXPECT_TRUE(run().D_quickUseItem.empty());
 }

@@ -49,6 +49,12 @@ std::string IconOf(const ScrollOffer& offer) { return "Skill/" + offer.skill_id;
 
 std::string EffectOf(const ScrollOffer& offer) { return SkillManager::GetDes(offer.skill_id, offer.known_level + 1); }
 
+/// The guard's numbers come from the hero's defences, not from a level.
+std::string DescriptionOf(const Skill& skill) {
+    if (skill.id == SkillType::Skill_Defence) return SkillManager::GetDefenseDes(*DungeonManager::data().hero);
+    return SkillManager::GetDes(EnumName(skill.id), skill.level);
+}
+
 void ShowPriceOn(const Node& button, ScrollPrice price) {
     const std::string amount = "x" + NumberText(price.costNum);
     button.Find("1").SetActive(!price.isForDiamond).SetText(amount);
@@ -94,7 +100,8 @@ void OpenSkillDetailPanel(const Deal& deal) {
 
 void FillCard(const Node& card, const Deal& deal) {
     const ScrollOffer& offer = deal.offer;
-    card.Find("ItemBlock/Name").SetText(LevelText(offer.known_level + 1) + NameOf(offer));
+    card.Find("ItemBlock/Name")
+        .SetText(Format("<color=#FFC23D>{0}</color>{1}", LevelText(offer.known_level + 1), NameOf(offer)));
     card.Find("ItemBlock/Icon").SetSprite(IconOf(offer));
     card.Find("ItemBlock").OnClick([deal] { OpenSkillDetailPanel(deal); });
     card.Find("hint").SetActive(offer.known_level > 0 && !offer.sold);
@@ -159,7 +166,7 @@ void SkillShopSkillList() {
     FillList(ListContent(list), skills, [temp_info](const Node& row, const Ref<Skill>& skill) {
         const std::string id = EnumName(skill->id);
         row.Find("name").SetText(SkillManager::GetName(id));
-        row.Find("des").SetText(SkillManager::GetDes(id, skill->level));
+        row.Find("des").SetText(DescriptionOf(*skill));
         row.Find("lvl").SetText(LevelText(skill->level));
         row.Find("cost").SetText(Language::Get("info_44") + NumberText(skill->mpCost));
         row.Find("frame/icon/img").SetSprite("Skill/" + id);
