@@ -10,7 +10,6 @@
 #include "heroes/equip_experience.h"
 #include "heroes/power_index.h"
 #include "heroes/upgrade_checks.h"
-#include "heroes/wearing.h"
 #include "items/inventory.h"
 #include "missions/game_events.h"
 

@@ -1,12 +1,9 @@
 #include "heroes/wearing.h"
 
-#include <cmath>
-
 #include "core/game_data.h"
 #include "core/language.h"
 #include "core/notices.h"
 #include "core/player_data.h"
-#include "engine/base/numbers.h"
 #include "heroes/equip_generation.h"
 #include "heroes/equip_slots.h"
 #include "heroes/power_index.h"
@@ -54,13 +51,6 @@ void AutoEquip() {
     for (int slot = kFirstArmourSlot; slot < kEquipSlots; ++slot) WearBest(slot);
     // Last, so that it chooses among the weapons that the main hand has left or given up.
     if (IsSlotOpen(kOffHandSlot)) WearBest(kOffHandSlot);
-}
-
-void Update_teampower_change(double old) {
-    const double change = DataManager::Get_team_power() - old;
-    if (change == 0) return;
-    ViewManager::PopUpMessage(Language::Get("power_index") + (change > 0 ? " + " : " - ") +
-                              NumberText(std::abs(change)));
 }
 
 }  // namespace GameManager

@@ -12,7 +12,4 @@ void WearEquip(const Ref<Equipment>& selectEquip, int replaceIndex);
 /// other is tried.
 void AutoEquip();
 
-/// Toasts how far the team's power has moved from `old`, if at all.
-void Update_teampower_change(double old);
-
 }  // namespace GameManager
