@@ -9,7 +9,9 @@
 #include "battle/skill_catalogue.h"
 #include "core/game_data.h"
 #include "core/player_data.h"
+#include "dungeon/dream_economy.h"
 #include "dungeon/movement.h"
+#include "dungeon/preparation/dream_choice.h"
 #include "dungeon/rooms.h"
 #include "dungeon/run.h"
 #include "engine/base/strings.h"
@@ -24,11 +26,16 @@ namespace {
 using GameManager::battle;
 
 constexpr double kPause = 0.35;
+constexpr double kMapSettling = 2;
+constexpr double kEnergyWait = 60;
+constexpr int kPausesBeforeBackingOut = 30;
 constexpr int kMostIdlePauses = 2000;
 constexpr int kMostActsInOneRoom = 1500;
 constexpr size_t kActsRemembered = 12;
 constexpr double kHealBelowShare = 0.4;
 
+constexpr char kBed[] = "HomePage/bg/HomeBtn-Middle/sleep";
+constexpr std::string_view kWaysOut[] = {"BackBtn", "closeBtn", "cancelBtn"};
 constexpr const char* kArrows[kDirections] = {"ahead", "right", "behind", "left"};
 /// The finger pulls the next room towards it.
 constexpr Vec2 kSwipes[kDirections] = {{0, -300}, {-300, 0}, {0, 300}, {300, 0}};
@@ -65,13 +72,23 @@ constexpr const char* kAnswers[] = {
     "DreamMarket/nextBtn",
     // The end of a run
     "DungeonPage/NoSan/no",
-    "DungeonPage/Battleground/Gamble_again/NoBtn",
+    "DungeonPage/Battleground/Gamble_again/frame/NoBtn",
     "EXPDropPanel/NextBtn",
     "EnergyBonus/NextBtn",
     "AdsPanel/No",
     "SummaryPage/NextBtn",
     "LosePage/NextBtn",
 };
+
+bool IsRunOpen() { return DataManager::data().inDungeon != 0; }
+
+bool CanAffordEntry() { return DataManager::data().energy >= DataManager::EnterDungeonEnergyCost(); }
+
+int NewestOpenDream() {
+    int number = DungeonManager::kMapDreams - 1;
+    while (!DungeonManager::IsDreamOpen(number)) --number;
+    return number;
+}
 
 bool IsBadlyHurt(const HeroInDungeon& hero) { return hero.HP < kHealBelowShare * hero.H_maxHp; }
 
@@ -102,13 +119,20 @@ class RunBot {
 public:
     explicit RunBot(Driver& driver) : driver_(driver) {}
 
-    void Play() {
-        while (DataManager::data().inDungeon != 0 || !ViewManager::IsHomeLoaded()) {
-            idle_pauses_ = Act() ? 0 : idle_pauses_ + 1;
-            if (idle_pauses_ > kMostIdlePauses) throw StepFailure("there is no way on");
-            if (acts_in_room_ > kMostActsInOneRoom) throw StepFailure("it goes round in circles");
-            driver_.Wait(kPause);
+    void EnterDream() {
+        ActUntil([] { return Driver::TapPoint(FindForScript(kBed)).has_value(); }, &RunBot::AnswerPanel);
+        driver_.Tap(kBed);
+        for (int number = NewestOpenDream(); !OpenDreamIfAffordable(number) && number > 0; --number) {
+            TapWhenReady("DreamMap-ENV/DreamDetail/BackBtn");
         }
+        while (!CanAffordEntry()) driver_.Wait(kEnergyWait);
+        TapWhenReady("DreamMap-ENV/DreamDetail/EnterDream");
+        TapWhenReady("DreamMap-ENV/TeamEntry/Botline/Enter");
+        if (!IsRunOpen()) throw StepFailure("the dream was not entered");
+    }
+
+    void Play() {
+        ActUntil([] { return !IsRunOpen() && ViewManager::IsHomeLoaded(); }, &RunBot::Act);
         fmt::print("{} on floor {} after {} steps, at level {}\n", won_ ? "won" : "lost", floor_, steps_,
                    DungeonManager::data().hero->H_Lvl);
     }
@@ -120,10 +144,42 @@ public:
     }
 
 private:
+    /// `act` answers false when it has found nothing to do.
+    void ActUntil(const std::function<bool()>& done, bool (RunBot::*act)()) {
+        for (int idle_pauses = 0; !done(); driver_.Wait(kPause)) {
+            const bool acted = (this->*act)() || (idle_pauses > kPausesBeforeBackingOut && BackOut());
+            idle_pauses = acted ? 0 : idle_pauses + 1;
+            if (idle_pauses > kMostIdlePauses) throw StepFailure("there is no way on");
+            if (acts_in_room_ > kMostActsInOneRoom) throw StepFailure("it goes round in circles");
+        }
+    }
+
+    /// Leaves a window that the bot did not open and has no answer for.
+    bool BackOut() {
+        const std::vector<Node> controls = Driver::Controls();
+        const auto way_out = std::ranges::find_if(controls, [](const Node& control) {
+            return std::ranges::count(kWaysOut, control.Name()) > 0;
+        });
+        return way_out != controls.end() && Tap(*way_out);
+    }
+
+    void TapWhenReady(const std::string& path) {
+        driver_.Until(path);
+        Tap(path);
+    }
+
+    bool OpenDreamIfAffordable(int number) {
+        driver_.Until("DreamMap-ENV/Map");
+        driver_.Wait(kMapSettling);
+        while (AnswerPanel()) driver_.Wait(kPause);
+        driver_.Tap(FindForScript("DreamMap-ENV/Map/ScrollView/Viewport/Content/Areas").Child(number));
+        return CanAffordEntry();
+    }
+
     bool Act() {
         won_ |= FindForScript("SummaryPage").IsVisible();
         if (AnswerPanel()) return true;
-        if (DataManager::data().inDungeon == 0) return false;
+        if (!IsRunOpen()) return false;
         floor_ = GameManager::data().dreamlvl;
         if (battle().fighting) return battle().playerTurn && TakeTurn();
         if (const char* object = ObjectToUse(*DungeonManager::GetCurRoom())) {
@@ -226,7 +282,6 @@ private:
 
     Driver& driver_;
     std::deque<std::string> history_;
-    int idle_pauses_ = 0;
     int acts_in_room_ = 0;
     int steps_ = 0;
     int floor_ = 0;
@@ -236,9 +291,9 @@ private:
 }  // namespace
 
 void PlayRun(Driver& driver) {
-    if (DataManager::data().inDungeon == 0) throw StepFailure("no run is open");
     RunBot bot(driver);
     try {
+        if (!IsRunOpen()) bot.EnterDream();
         bot.Play();
     } catch (const StepFailure& failure) {
         throw StepFailure(failure.what() + bot.Trail());
