@@ -54,6 +54,6 @@ std::optional<Route> AffordableDetour() {
 std::optional<int> ChooseStep(bool explores) {
     std::optional<Route> route = explores ? AffordableDetour() : std::nullopt;
     if (!route) route = RouteToStairs(DungeonManager::data().D_playerPos);
-    if (!route) return std::nullopt;
+    if (!route || route->steps == 0) return std::nullopt;
     return route->first_step;
 }
