@@ -7,5 +7,5 @@
 inline constexpr int kSpareSanity = 4;
 
 /// The direction of the next step: to the stairs, or with `explores` first to the unseen rooms that the sanity allows.
-/// Nothing at the stairs, and on a floor without any.
+/// Nothing when the goal is the current room, and on a floor without stairs.
 std::optional<int> ChooseStep(bool explores);

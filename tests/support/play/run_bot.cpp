@@ -48,7 +48,7 @@ constexpr const char* kAnswers[] = {
     "PopUpWindow/Info/YesBtn",
     "PopUpWindow/YesOrNo/YesBtn",
     "ClaimItemPanel/OkBtn",
-    "TempHomePage/Continue",
+    "TempHomePage/BotLine/Continue",
     "TutOfMove/nextBtn",
     "TutOfMap/BackBtn",
     "DungeonPage/ItemBuffPanel/OK",
