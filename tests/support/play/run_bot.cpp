@@ -132,6 +132,8 @@ public:
     }
 
     void Play() {
+        // An item left in hand may be one that every target refuses.
+        Tap("DungeonPage/Battleground/Skill_bar/cancelBtn");
         ActUntil([] { return !IsRunOpen() && ViewManager::IsHomeLoaded(); }, &RunBot::Act);
         fmt::print("{} on floor {} after {} steps, at level {}\n", won_ ? "won" : "lost", floor_, steps_,
                    DungeonManager::data().hero->H_Lvl);
@@ -157,9 +159,8 @@ private:
     /// Leaves a window that the bot did not open and has no answer for.
     bool BackOut() {
         const std::vector<Node> controls = Driver::Controls();
-        const auto way_out = std::ranges::find_if(controls, [](const Node& control) {
-            return std::ranges::count(kWaysOut, control.Name()) > 0;
-        });
+        const auto way_out = std::ranges::find_if(
+            controls, [](const Node& control) { return std::ranges::count(kWaysOut, control.Name()) > 0; });
         return way_out != controls.end() && Tap(*way_out);
     }
 
@@ -277,7 +278,8 @@ private:
         const std::vector<Fighter> monsters = Occupants(battle().monstersInBattle);
         if (monsters.empty()) return false;
         const Fighter weakest = *std::ranges::min_element(monsters, {}, &HeroInDungeon::HP);
-        return Tap(FindForScript("DungeonPage/Battleground/Monsters").Child(SlotOf(battle().monstersInBattle, weakest)));
+        return Tap(
+            FindForScript("DungeonPage/Battleground/Monsters").Child(SlotOf(battle().monstersInBattle, weakest)));
     }
 
     Driver& driver_;
