@@ -132,8 +132,6 @@ public:
     }
 
     void Play() {
-        // An item left in hand may be one that every target refuses.
-        Tap("DungeonPage/Battleground/Skill_bar/cancelBtn");
         ActUntil([] { return !IsRunOpen() && ViewManager::IsHomeLoaded(); }, &RunBot::Act);
         fmt::print("{} on floor {} after {} steps, at level {}\n", won_ ? "won" : "lost", floor_, steps_,
                    DungeonManager::data().hero->H_Lvl);
@@ -233,7 +231,11 @@ private:
 
     bool TakeTurn() {
         const HeroInDungeon& hero = *DungeonManager::data().hero;
-        if (FindForScript("DungeonPage/Battleground/Skill_bar").IsVisible()) return PickTarget();
+        if (FindForScript("DungeonPage/Battleground/Skill_bar").IsVisible()) {
+            const bool picked = PickTarget();
+            // What is still in hand has been refused.
+            return Tap("DungeonPage/Battleground/Skill_bar/cancelBtn") || picked;
+        }
         if (IsBadlyHurt(hero) && PickPotion()) return true;
         return PickDollSkill() || PickSkill(hero) || PickTarget();
     }
