@@ -14,6 +14,8 @@ struct EquipFilter {
     std::vector<int> equip_star;
     std::vector<int> equip_rare;
 
+    /// Lets every star count and rarity through again.
+    void ClearGrades() { *this = {position, {}, {}}; }
     bool IsOn() const;
     bool Passes(const Equipment& piece) const;
 };

@@ -39,6 +39,11 @@ bool BuySlots(int& capacity) {
     return true;
 }
 
+void SellIfSure(int rarity, const Action& sale) {
+    if (rarity <= kLastPlainRarity) return Run(sale);
+    ViewManager::PopUpYesOrNo(Language::Get("info_134"), sale);
+}
+
 void SellOneItem(const Item& item) {
     const double payment = ItemManager::GetSellPrice(item.id) * item.num;
     DataManager::AddCoin(payment);

@@ -21,6 +21,8 @@ int SlotPrice(int capacity);
 /// Pays, raises `capacity` (a field of the player record) and saves. False when the coins are short.
 bool BuySlots(int& capacity);
 
+/// Runs the sale of something of that rarity: at once if it is plain, else on the player's yes.
+void SellIfSure(int rarity, const Action& sale);
 /// Sells `item.num` of that id, saves, and shows what it brought.
 void SellOneItem(const Item& item);
 /// Sells a piece that lies in the bag and shows what it brought. A worn piece is not sold.

@@ -48,12 +48,12 @@ void BagWindow::Draw(BagTab tab, ListStart start) {
     listed_ = {};
     Fillers cells;
     if (tab == BagTab::Equip) {
-        listed_.deleteEquips = ListEquipment(contents.equips.things, ScreenEquipFilter());
+        listed_.deleteEquips = contents.equips.InSight(ListEquipment(contents.equips.things, ScreenEquipFilter()));
         cells = CellsFor(listed_.deleteEquips, contents.equips);
     } else {
         const Pocket<Item>& pocket = tab == BagTab::Item ? contents.items : contents.specials;
-        listed_.deleteItems = pocket.things;
-        cells = CellsFor(pocket.things, pocket);
+        listed_.deleteItems = pocket.InSight(pocket.things);
+        cells = CellsFor(listed_.deleteItems, pocket);
     }
     PresentFillers(window.Find("ScrollView"), std::move(cells), start);
     FinishTab(tab, listed_.Count());

@@ -22,6 +22,13 @@ public:
         std::string title;
         std::vector<Ref<Thing>> things;
         int cells = 0;
+        /// It never has more cells than that: what does not fit stays out of sight.
+        bool capped = false;
+
+        std::vector<Ref<Thing>> InSight(std::vector<Ref<Thing>> listed) const {
+            if (capped && std::ssize(listed) > cells) listed.resize(cells);
+            return listed;
+        }
     };
     struct Contents {
         /// All the pieces, in bag order.

@@ -48,16 +48,16 @@ void Equip_filter_panel(const Action& on_back) {
     BindSwitches(panel.Find("star"), &EquipFilter::equip_star);
     BindSwitches(panel.Find("rare"), &EquipFilter::equip_rare);
     panel.Find("clear").OnClick([on_back] {
-        ScreenEquipFilter().equip_star.clear();
-        ScreenEquipFilter().equip_rare.clear();
+        ScreenEquipFilter().ClearGrades();
         Equip_filter_panel(on_back);
     });
     panel.Find("BackBtn").OnClick([on_back] { Run(on_back); });
 }
 
-void BindFilterAndSort(const Node& tools, const Action& redraw) {
+void BindFilterAndSort(const Node& tools, const Action& redraw, const Action& on_filtered) {
+    const Action on_back = on_filtered ? on_filtered : redraw;
     const EquipFilter& filter = ScreenEquipFilter();
-    const Node button = tools.Find("equip_filter").OnClick([redraw] { Equip_filter_panel(redraw); });
+    const Node button = tools.Find("equip_filter").OnClick([on_back] { Equip_filter_panel(on_back); });
     button.SetSprite(filter.equip_star.empty() && filter.equip_rare.empty() ? "UI/button_violet" : "UI/button_green");
     tools.Find("equip_sort").SetText(Language::Get(SortsEquipmentByRarity() ? "info_64" : "info_65")).OnClick([redraw] {
         ToggleEquipSort();

@@ -12,7 +12,8 @@ EquipFilter& ScreenEquipFilter();
 void Equip_filter_panel(const Action& on_back);
 
 /// Makes the "equip_filter" and "equip_sort" below `tools` work, and lights the first while it holds a choice.
-void BindFilterAndSort(const Node& tools, const Action& redraw);
+/// `on_filtered`, if given, runs in place of `redraw` when the filter panel is left.
+void BindFilterAndSort(const Node& tools, const Action& redraw, const Action& on_filtered = {});
 
 /// Fills both columns of a ChangeEquip page and shows and labels their buttons. Either piece may be null.
 void ShowComparison(const Node& page, const Ref<Equipment>& worn, const Ref<Equipment>& chosen);
