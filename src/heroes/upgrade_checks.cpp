@@ -18,8 +18,6 @@ double CatLevel() { return OrvulanManager::data().Level; }
 
 }  // namespace
 
-bool IsSecondWeaponOpen() { return CatLevel() >= kSecondWeaponCatLevel; }
-
 bool Can_lvl_up_hero() {
     const HeroData& hero = DataManager::CurHero();
     return hero.Level < DataManager::GetHeroMaxLvl() && CatLevel() > hero.Level &&

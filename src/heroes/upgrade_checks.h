@@ -3,13 +3,8 @@
 
 #include "core/records/equipment.h"
 
-inline constexpr int kSecondWeaponSlot = 1;
-inline constexpr int kSecondWeaponCatLevel = 20;
-
 namespace GameManager {
 
-bool IsSecondWeaponOpen();
-/// The memory clips that unlock a hero.
 constexpr int HeroUnlockClips(int hero_class) { return 5 * hero_class + 10; }
 
 /// The clips of every fifth level are not considered.

@@ -14,6 +14,7 @@
 #include "core/time_text.h"
 #include "economy/ads.h"
 #include "engine/base/format.h"
+#include "heroes/equip_slots.h"
 #include "heroes/power_index.h"
 #include "heroes/upgrade_checks.h"
 #include "home/home_page.h"
@@ -71,7 +72,8 @@ void Cat_check_reddot() {
         RedDotManager::UpdateRedDot(Format("Cat_Feed_Food{0}", food), held);
         any_food |= held;
     }
-    if (ViewManager::IsHomeLoaded()) HomeRoot().TryFind("CatView/hint").SetText(any_food ? Language::Get("info_176") : "");
+    if (ViewManager::IsHomeLoaded())
+        HomeRoot().TryFind("CatView/hint").SetText(any_food ? Language::Get("info_176") : "");
 }
 
 void CheckDollReddot() {
@@ -83,7 +85,8 @@ void CheckDollReddot() {
 void CheckHeroClipReddot() {
     for (int hero_class = 1; hero_class <= kLastAnnouncedHero; ++hero_class) {
         const bool affordable = Holds(Format("MemoryClip_{0}", hero_class), GameManager::HeroUnlockClips(hero_class));
-        RedDotManager::UpdateRedDot(Format("heros_{0}", hero_class), affordable && !DataManager::IfHaveHero(hero_class));
+        RedDotManager::UpdateRedDot(Format("heros_{0}", hero_class),
+                                    affordable && !DataManager::IfHaveHero(hero_class));
     }
 }
 
@@ -91,13 +94,14 @@ std::vector<int> Check_equip_reddot() {
     std::vector<int> bettered;
     for (const Ref<Equipment>& piece : DataManager::data().equipInventory) {
         if (Betters(piece, piece->E_pos)) bettered.push_back(piece->E_pos);
-        const bool fits_second_hand = piece->E_pos == 0 && GameManager::IsSecondWeaponOpen();
-        if (fits_second_hand && Betters(piece, kSecondWeaponSlot)) bettered.push_back(kSecondWeaponSlot);
+        const bool fits_second_hand = piece->E_pos == 0 && IsSlotOpen(kOffHandSlot);
+        if (fits_second_hand && Betters(piece, kOffHandSlot)) bettered.push_back(kOffHandSlot);
     }
     for (int slot = 0; slot < int(kEquipSlots); ++slot) {
         const Ref<Equipment>& worn = DataManager::CurHero().equipOnBody[slot];
         const bool can_grow = worn && (GameManager::Can_lvl_up_equip(*worn) || GameManager::Can_star_up_equip(*worn));
-        RedDotManager::UpdateRedDot(Format("status_equip{0}", slot), can_grow || std::ranges::count(bettered, slot) > 0);
+        RedDotManager::UpdateRedDot(Format("status_equip{0}", slot),
+                                    can_grow || std::ranges::count(bettered, slot) > 0);
     }
     return bettered;
 }

@@ -92,7 +92,7 @@ void BagWindow::Equip_pos_filter(int position) {
     Draw(BagTab::Equip);
 }
 
-// The empty cells are the free room, so a piece that is filtered out adds none.
+// Unless their number is fixed, the empty cells are the free room, so a piece that is filtered out adds none.
 template <class Thing>
 BagWindow::Fillers BagWindow::CellsFor(const std::vector<Ref<Thing>>& listed, const Pocket<Thing>& pocket) {
     Fillers cells;
@@ -104,7 +104,8 @@ BagWindow::Fillers BagWindow::CellsFor(const std::vector<Ref<Thing>>& listed, co
             cell.OnClick([this, cell, thing] { Tap(cell, thing); }).SetInteractable(true);
         });
     }
-    for (auto used = std::ssize(pocket.things); used < pocket.cells; ++used) cells.push_back(FillEmptyCell);
+    for (auto used = std::ssize(pocket.capped ? listed : pocket.things); used < pocket.cells; ++used)
+        cells.push_back(FillEmptyCell);
     return cells;
 }
 

@@ -22,7 +22,7 @@ public:
         std::string title;
         std::vector<Ref<Thing>> things;
         int cells = 0;
-        /// It never has more cells than that: what does not fit stays out of sight.
+        /// It always has just that many: what does not fit stays out of sight.
         bool capped = false;
 
         std::vector<Ref<Thing>> InSight(std::vector<Ref<Thing>> listed) const {
