@@ -98,6 +98,10 @@ void FuelDolls(int fuel) {
     }
 }
 
+void StarBag(int stars) {
+    for (const Ref<Equipment>& piece : DataManager::data().equipInventory) piece->E_Star = stars;
+}
+
 void Set(Driver&, Args args) {
     const std::map<std::string, std::function<void(int)>> setters = {
         {"cat", RaiseCatTo},
@@ -108,6 +112,7 @@ void Set(Driver&, Args args) {
         {"hero-star", [](int value) { DataManager::CurHero().Star = value; }},
         {"talent-points", [](int value) { DataManager::CurHero().TalentPoint = value; }},
         {"sanity", [](int value) { DungeonManager::data().D_san = value; }},
+        {"bag-stars", StarBag},
         {"fuel", FuelDolls},
         {"mp", [](int value) { DungeonManager::data().hero->MP = value; }},
         {"hp", [](int value) { DungeonManager::data().hero->HP = value; }},
@@ -170,7 +175,10 @@ void AddPreparations(Commands& commands) {
         {"set key",
          [](Driver&, Args args) { DataManager::Zr_SaveValue_InOtherKeyValueSavePairs(args.Word(0), args.Word(1)); }},
         {"give", Give},
-        {"give skill", [](Driver&, Args args) { DungeonManager::data().hero->skillList.push_back(SkillManager::GetSkillByID(args.Word(0))); }},
+        {"give skill",
+         [](Driver&, Args args) {
+             DungeonManager::data().hero->skillList.push_back(SkillManager::GetSkillByID(args.Word(0)));
+         }},
         {"give run", GiveInRun},
         {"holds", Holds},
     });
