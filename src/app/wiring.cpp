@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "companions/windows/orvulan_window.h"
 #include "dungeon_view/dungeon_wiring.h"
 #include "home/dream_map.h"
 #include "home/home_wiring.h"
@@ -11,6 +12,7 @@ void WireFeatures() {
     // The home screen
     WireHome();
     WireDreamMap();
+    WireOrvulan();
 
     // The dungeon screen
     WireDungeonScreen();

@@ -14,8 +14,8 @@ constexpr double kMostCarriedItems = 60;
 
 double CompanionLevel() { return OrvulanManager::data().Level; }
 
-int LevelsReached(std::initializer_list<int> levels) {
-    return static_cast<int>(std::ranges::count_if(levels, [](int level) { return CompanionLevel() >= level; }));
+int LevelsReached(std::initializer_list<int> levels, double reached = CompanionLevel()) {
+    return static_cast<int>(std::ranges::count_if(levels, [reached](int level) { return reached >= level; }));
 }
 
 }  // namespace
@@ -26,7 +26,9 @@ int GetCurItemSmithMaxLvl() { return std::min(ToInt(CompanionLevel()), ItemSmith
 
 int GetMaxGambleTime() { return 1 + LevelsReached({5, 10, 13, 16, 18, 25, 31}); }
 
-int GetStartedSan() { return 15 + 5 * LevelsReached({19, 22, 27}); }
+int GetStartedSan() { return StartedSanAt(CompanionLevel()); }
+
+int StartedSanAt(double cat_level) { return 15 + 5 * LevelsReached({19, 22, 27}, cat_level); }
 
 int GetCarryItemNumber() { return ToInt(std::clamp(1 + 0.5 * CompanionLevel(), 1.0, kMostCarriedItems)); }
 

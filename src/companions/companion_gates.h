@@ -8,6 +8,7 @@ int GetCurItemSmithMaxLvl();
 // Tries at the dice gamble in one run.
 int GetMaxGambleTime();
 int GetStartedSan();
+int StartedSanAt(double cat_level);
 // Items that may be carried into a run.
 int GetCarryItemNumber();
 // Open supply slots.

@@ -17,11 +17,9 @@
 namespace OrvulanManager {
 namespace {
 
-constexpr double kBonusPerLevel = 3;
 constexpr int kBagSlotsGained = 3;
 constexpr int kBaseEnergy = 20;
 constexpr double kMostEnergyGained = 80;
-constexpr double kCandlePrice = 10;
 
 void LevelUnlock(int level) {
     Data& cat = data();
@@ -31,8 +29,6 @@ void LevelUnlock(int level) {
     if (level == 4 || level == 8 || level == 21 || level == 26) DataManager::data().dunBagStorage += kBagSlotsGained;
     if (level == 5 || level == 7) ++DataManager::data().doll_slot_unlock;
 }
-
-int MaxEnergyAt(double level) { return kBaseEnergy + ToInt(std::min(level / 3 * 5, kMostEnergyGained)); }
 
 bool IsInTheMood() { return Random::Range(0, 100) < data().touchRate; }
 
@@ -45,6 +41,8 @@ void Init() { ArchiveManager::Load(SaveFile::Orvulan, data()); }
 void SaveData() { ArchiveManager::Save(SaveFile::Orvulan); }
 
 double Exp_need_for_lvl(double level) { return 20 + 2.5 * level * level; }
+
+int MaxEnergyAt(double level) { return kBaseEnergy + ToInt(std::min(level / 3 * 5, kMostEnergyGained)); }
 
 int AddExp(double amount) {
     Data& cat = data();

@@ -6,6 +6,11 @@
 
 namespace OrvulanManager {
 
+/// "CatFood_0" and upwards.
+inline constexpr int kFoodKinds = 5;
+inline constexpr double kBonusPerLevel = 3;
+inline constexpr double kCandlePrice = 10;
+
 struct Data {
     /// Saved, but the candle rolls against `touchRate`.
     double humanRate = 10;
@@ -34,6 +39,7 @@ void SaveData();
 
 /// The experience needed to pass `level`.
 double Exp_need_for_lvl(double level);
+int MaxEnergyAt(double level);
 /// Adds experience, grants every level reached, saves, and returns the number of levels gained.
 int AddExp(double amount);
 

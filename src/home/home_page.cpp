@@ -27,13 +27,20 @@ namespace {
 constexpr int kForgeCatLevel = 3;
 constexpr int kDollCaseCatLevel = 5;
 
-constexpr const char* kManagedWindows[] = {"StatusWindow", "SettingWindow",          "MissionWindow", "PhoneWindow",        "CalendarWindow",
-                                           "DollCase",     "HomePage/DeliveryPanel", "HomePage/WelfarePanel"};
+constexpr const char* kManagedWindows[] = {
+    "StatusWindow",   "SettingWindow", "MissionWindow",          "PhoneWindow",
+    "CalendarWindow", "DollCase",      "HomePage/DeliveryPanel", "HomePage/WelfarePanel"};
 constexpr const char* kControls[] = {"bg/HomeBtn-Fraze", "bg/HomeBtn-Far", "bg/HomeBtn-Middle",
                                      "HomeBtn-Close",    "BotLine",        "PromoBar"};
-constexpr const char* kAfterFirstMission[] = {
-    "BotLine/Chara",    "BotLine/Contact", "BotLine/Item",               "BotLine/Phone",         "PromoBar",
-    "bg/HomeBtn-Fraze", "bg/HomeBtn-Far",  "bg/HomeBtn-Middle/Calendar", "bg/HomeBtn-Middle/Talk"};
+constexpr const char* kAfterFirstMission[] = {"BotLine/Chara",
+                                              "BotLine/Contact",
+                                              "BotLine/Item",
+                                              "BotLine/Phone",
+                                              "PromoBar",
+                                              "bg/HomeBtn-Fraze",
+                                              "bg/HomeBtn-Far",
+                                              "bg/HomeBtn-Middle/Calendar",
+                                              "bg/HomeBtn-Middle/Talk"};
 
 bool CatHasLevel(int level) { return OrvulanManager::data().Level >= level; }
 
@@ -69,6 +76,12 @@ void ApplyStoryGate() {
     HomeRoot().Find("bg/HomeBtn-Middle/Talk/forge").SetActive(CatHasLevel(kForgeCatLevel)).OnClick(OpenForgeWithTheCat);
 }
 
+void OfferTheCatHerFood() {
+    OpenOrvulanWindow();
+    Cat_ShowFeedCatFoodPanel();
+    homecoming().canFeedCat = false;
+}
+
 void ResumeTutorial() {
     ShowHomeControls(false);
     ShowHeaderShop(false);
@@ -96,6 +109,7 @@ void HomePage(bool check_tutor) {
     ApplyStoryGate();
     if (check_tutor && InTutorial()) ResumeTutorial();
     CheckReachLevelEvent();
+    if (homecoming().canFeedCat) OfferTheCatHerFood();
 }
 
 Node HomeRoot() { return FindWindow("HomePage"); }
@@ -104,7 +118,10 @@ void ShowHomeControls(bool shown) {
     for (const char* path : kControls) HomeRoot().Find(path).SetActive(shown);
 }
 
-void ShowHeaderShop(bool shown) { FindWindow("Header/Shop").SetActive(shown); }
+void ShowHeaderShop(bool shown) {
+    // The cat's window stays open under the forge, and needs its corner when that closes.
+    FindWindow("Header/Shop").SetActive(shown && !FindWindow("OrvulanWindow").IsActive());
+}
 
 void CloseEnlargedIdlePage() { HomeRoot().TryFind("DungeonPage").Destroy(); }
 

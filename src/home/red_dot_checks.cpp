@@ -25,7 +25,6 @@
 namespace ViewHome {
 namespace {
 
-constexpr int kCatFoods = 5;
 constexpr int kLastAnnouncedHero = 3;
 constexpr int kTalentCatLevel = 2;
 
@@ -67,13 +66,12 @@ bool MarketGiftWaits() {
 
 void Cat_check_reddot() {
     bool any_food = false;
-    for (int food = 0; food < kCatFoods; ++food) {
+    for (int food = 0; food < OrvulanManager::kFoodKinds; ++food) {
         const bool held = Holds(Format("CatFood_{0}", food), 1);
         RedDotManager::UpdateRedDot(Format("Cat_Feed_Food{0}", food), held);
         any_food |= held;
     }
-    if (ViewManager::IsHomeLoaded())
-        HomeRoot().TryFind("CatView/hint").SetText(any_food ? Language::Get("info_176") : "");
+    if (ViewManager::IsHomeLoaded()) HomeRoot().Find("CatView/hint").SetText(any_food ? Language::Get("info_176") : "");
 }
 
 void CheckDollReddot() {

@@ -102,13 +102,15 @@ void Refresh_supply_item() {
 void BringItemWindow(int pos) {
     const Node window = PopOpen(BringWindow());
     window.Find("ItemDetailPanel").Hide();
+    window.Find("InfoBtn").Show();
+    window.Find("Ribbon").SetTextKey("supply_title");
     window.Find("InfoPanel/frame/des")
         .SetText(Language::Get("info_174_0") + "\n\n" + Language::Get("info_174_1") + "\n\n" +
                  Language::Get("info_174_2"));
     const std::vector<Ref<Item>> stacks = GameManager::GetBringableItems();
     PresentList(window.Find("ScrollView"), stacks,
                 [pos](const Node& cell, const Ref<Item>& stack) { PresentCell(cell, stack, pos); });
-    window.Find("Hint").SetActive(stacks.empty());
+    window.Find("Hint").SetActive(stacks.empty()).SetTextKey("supply_none");
 }
 
 }  // namespace ViewHome
