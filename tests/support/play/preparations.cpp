@@ -148,6 +148,13 @@ void PrepareTeam(Driver&, Args args) {
         std::max(DataManager::data().doll_slot_unlock, static_cast<int>(args.Count()));
 }
 
+void GiveHero(Driver&, Args args) {
+    const Ref<HeroData> hero = New<HeroData>();
+    hero->HeroClass = args.Number(0);
+    hero->Level = args.Number(1, 1);
+    DataManager::data().heroList.push_back(hero);
+}
+
 double CountAtHome(const std::string& id) {
     if (id == "energy") return DataManager::data().energy;
     if (const Ref<Item> stack = DataManager::GetItem(id)) return stack->num;
@@ -179,6 +186,7 @@ void AddPreparations(Commands& commands) {
          [](Driver&, Args args) {
              DungeonManager::data().hero->skillList.push_back(SkillManager::GetSkillByID(args.Word(0)));
          }},
+        {"give hero", GiveHero},
         {"give run", GiveInRun},
         {"holds", Holds},
     });
