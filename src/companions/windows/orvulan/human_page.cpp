@@ -28,7 +28,7 @@ void OpenMenu() {
         delay += kMenuStagger;
     }
     Figure().TweenLocalX(kBesideMenuX, 0.4f);
-    CatSays("cat_says_menu", "smug");
+    if (Page().IsActive()) CatSays("cat_says_menu", "smug");
 }
 
 void Poke() {
