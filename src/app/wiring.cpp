@@ -4,6 +4,8 @@
 #include "dungeon_view/dungeon_wiring.h"
 #include "home/dream_map.h"
 #include "home/home_wiring.h"
+#include "items/windows/forge.h"
+#include "items/windows/workshop/smithing_window.h"
 #include "shell/shell_wiring.h"
 
 void WireFeatures() {
@@ -13,6 +15,8 @@ void WireFeatures() {
     WireHome();
     WireDreamMap();
     WireOrvulan();
+    WireWorkshops();
+    WireForge();
 
     // The dungeon screen
     WireDungeonScreen();

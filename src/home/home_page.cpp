@@ -15,6 +15,7 @@
 #include "home/home_state.h"
 #include "home/page_parts.h"
 #include "home/red_dot_checks.h"
+#include "items/forge.h"
 #include "items/windows/bag.h"
 #include "items/windows/forge.h"
 #include "missions/story.h"
@@ -24,7 +25,6 @@
 namespace ViewHome {
 namespace {
 
-constexpr int kForgeCatLevel = 3;
 constexpr int kDollCaseCatLevel = 5;
 
 constexpr const char* kManagedWindows[] = {
@@ -73,7 +73,7 @@ void ApplyStoryGate() {
     const bool open = GameManager::data().missionIndex >= 1;
     for (const char* path : kAfterFirstMission) HomeRoot().Find(path).SetActive(open);
     HomeRoot().Find("BotLine").Get<Image>().SetEnabled(open);
-    HomeRoot().Find("bg/HomeBtn-Middle/Talk/forge").SetActive(CatHasLevel(kForgeCatLevel)).OnClick(OpenForgeWithTheCat);
+    HomeRoot().Find("bg/HomeBtn-Middle/Talk/forge").SetActive(CatHasLevel(Forge::kCatLevel)).OnClick(OpenForgeWithTheCat);
 }
 
 void OfferTheCatHerFood() {

@@ -19,6 +19,7 @@
 #include "heroes/upgrade_checks.h"
 #include "home/home_page.h"
 #include "home/room.h"
+#include "items/forge.h"
 #include "items/inventory.h"
 #include "shell/screens.h"
 
@@ -109,6 +110,7 @@ void CheckHomeReddots() {
     CheckDollReddot();
     CheckHeroClipReddot();
     LightHeroReddots();
+    if (OrvulanManager::data().Level >= Forge::kCatLevel) Update_forge_reddot();
     HomeRoot().Find("bg/HomeBtn-Far/WindowLook/reddot").SetActive(MarketGiftWaits());
 }
 

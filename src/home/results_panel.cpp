@@ -1,9 +1,9 @@
 #include "home/results_panel.h"
 
 #include "core/game_data.h"
-#include "core/player_data.h"
 #include "dungeon/dreams.h"
 #include "home/dream_map.h"
+#include "items/bag_room.h"
 #include "shell/canvases.h"
 #include "shell/reward_list.h"
 #include "shell/window_parts.h"
@@ -11,27 +11,38 @@
 namespace ViewHome {
 namespace {
 
-/// Counts every entry as a new stack, so it may warn of a bag that turns out to have room.
-bool MayOverflowBag(size_t items, size_t equips) {
-    const DataManager::Data& player = DataManager::data();
-    return player.itemStorage < static_cast<int>(player.ItemInventory.size() + items) ||
-           player.equipStorage < static_cast<int>(player.equipInventory.size() + equips);
-}
+/// How far "OkBtn" steps aside for "DoubleBtn".
+constexpr float kButtonOffset = 220;
 
 }  // namespace
 
-void ShowInstantClearResult(const std::vector<Ref<Item>>& items, const std::vector<Ref<Equipment>>& equips) {
+Node ShowResults(const std::vector<Ref<Item>>& items, const std::vector<Ref<Equipment>>& equips, bool bag_full,
+                 const Action& on_ok) {
     const Node panel = PopOpen(FindWindow("ClaimItemPanel"));
-    panel.Find("Title/info").SetActive(MayOverflowBag(items.size(), equips.size()));
+    panel.Find("Title/info").SetActive(bag_full);
     const Node list = ClearList(ListContent(panel));
     AddRewards(list, items);
     AddRewards(list, equips);
     panel.Find("DoubleBtn").Hide();
-    panel.Find("OkBtn").Show().OnClick([panel] {
+    panel.Find("OkBtn").Show().SetAnchorX(0).OnClick([panel, on_ok] {
         panel.Hide();
-        const std::string dream_id = GameManager::data().dreamID;
-        if (DungeonManager::HasDream(dream_id)) OpenDreamDetail(dream_id);
+        Run(on_ok);
     });
+    return panel;
+}
+
+void OfferSecondResult(const Node& panel, const Action& on_taken) {
+    panel.Find("OkBtn").SetAnchorX(-kButtonOffset);
+    panel.Find("DoubleBtn").Show().SetAnchorX(kButtonOffset).OnClick(on_taken);
+}
+
+void ReturnToDreamDetail() {
+    const std::string dream_id = GameManager::data().dreamID;
+    if (DungeonManager::HasDream(dream_id)) OpenDreamDetail(dream_id);
+}
+
+void ShowInstantClearResult(const std::vector<Ref<Item>>& items, const std::vector<Ref<Equipment>>& equips) {
+    ShowResults(items, equips, MayOverflowBag(items.size(), equips.size()), ReturnToDreamDetail);
 }
 
 }  // namespace ViewHome

@@ -37,8 +37,10 @@ class CurrencyRefresher : public ComponentOf<CurrencyRefresher> {
 
 void ShowPrice(const Node& tag, Currency currency, double amount) {
     tag.Find("icon").SetSprite(currency == Currency::Coin ? "UI/icon_coin" : "UI/icon_gem");
-    tag.Find("num").SetText(NumberText(amount)).SetColor(Held(currency) >= amount ? kAffordable : kTooDear);
+    ShowAffordable(tag.Find("num").SetText(NumberText(amount)), Held(currency) >= amount);
 }
+
+void ShowAffordable(const Node& label, bool affordable) { label.SetColor(affordable ? kAffordable : kTooDear); }
 
 std::string HeldOfNeeded(double held, double needed) {
     return Format(held < needed ? "<color=red>{0}</color>/{1}" : "{0}/{1}", held, needed);

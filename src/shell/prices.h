@@ -11,6 +11,8 @@ enum class Currency { Coin, Gem };
 
 /// Fills a kit Price: its "icon", and its "num", which turns red when the player has less.
 void ShowPrice(const Node& tag, Currency currency, double amount);
+/// Turns a count or a price red, or back.
+void ShowAffordable(const Node& label, bool affordable);
 /// "held/needed", with the first number red when it falls short.
 std::string HeldOfNeeded(double held, double needed);
 

@@ -18,19 +18,6 @@ namespace {
 
 constexpr float kEmptySlotAlpha = 0.5f;
 
-/// Each switch is named after the number that it stands for.
-void BindSwitches(const Node& switches, std::vector<int> EquipFilter::*list) {
-    for (const Node& button : switches.Children()) {
-        const int value = ParseInt(button.Name()).value_or(0);
-        const auto mark = [=] { ShowOnOff(button, std::ranges::count(ScreenEquipFilter().*list, value) > 0); };
-        mark();
-        button.OnClick([=] {
-            ToggleIn(ScreenEquipFilter().*list, value);
-            mark();
-        });
-    }
-}
-
 void ShowColumn(const Node& column, const Ref<Equipment>& piece, const char* button_key) {
     ViewManager::PresentItemHelper(piece, column.Find("ItemBlock"));
     ViewManager::Equip_data_status(piece, column.Find("Status"));
@@ -43,10 +30,26 @@ void ShowColumn(const Node& column, const Ref<Equipment>& piece, const char* but
 
 EquipFilter& ScreenEquipFilter() { return ScreenState<EquipFilter>(); }
 
+void BindFilterSwitches(const Node& switches, std::vector<int>& chosen) {
+    for (const Node& button : switches.Children()) {
+        const int value = ParseInt(button.Name()).value_or(0);
+        const auto mark = [button, value, &chosen] { ShowOnOff(button, std::ranges::count(chosen, value) > 0); };
+        mark();
+        button.OnClick([mark, value, &chosen] {
+            ToggleIn(chosen, value);
+            mark();
+        });
+    }
+}
+
+void ShowFilterInUse(const Node& button, bool in_use) {
+    button.SetSprite(in_use ? "UI/button_green" : "UI/button_violet");
+}
+
 void Equip_filter_panel(const Action& on_back) {
     const Node panel = FindWindow("filter_panel").Show();
-    BindSwitches(panel.Find("star"), &EquipFilter::equip_star);
-    BindSwitches(panel.Find("rare"), &EquipFilter::equip_rare);
+    BindFilterSwitches(panel.Find("star"), ScreenEquipFilter().equip_star);
+    BindFilterSwitches(panel.Find("rare"), ScreenEquipFilter().equip_rare);
     panel.Find("clear").OnClick([on_back] {
         ScreenEquipFilter().ClearGrades();
         Equip_filter_panel(on_back);
@@ -58,7 +61,7 @@ void BindFilterAndSort(const Node& tools, const Action& redraw, const Action& on
     const Action on_back = on_filtered ? on_filtered : redraw;
     const EquipFilter& filter = ScreenEquipFilter();
     const Node button = tools.Find("equip_filter").OnClick([on_back] { Equip_filter_panel(on_back); });
-    button.SetSprite(filter.equip_star.empty() && filter.equip_rare.empty() ? "UI/button_violet" : "UI/button_green");
+    ShowFilterInUse(button, !filter.equip_star.empty() || !filter.equip_rare.empty());
     tools.Find("equip_sort").SetText(Language::Get(SortsEquipmentByRarity() ? "info_64" : "info_65")).OnClick([redraw] {
         ToggleEquipSort();
         Run(redraw);

@@ -1,12 +1,18 @@
 // What the windows that list or wear equipment share, on both screens. Their templates are in kit/bags.xml.
 #pragma once
 
+#include <vector>
+
 #include "core/records/equipment.h"
 #include "engine/scene/node.h"
 #include "items/bag_choices.h"
 
 /// The one filter of the loaded screen, which all its equipment lists obey.
 EquipFilter& ScreenEquipFilter();
+
+/// Lets each FilterSwitch add the number that is its name to `chosen`, or take it out. The list must outlive them.
+void BindFilterSwitches(const Node& switches, std::vector<int>& chosen);
+void ShowFilterInUse(const Node& button, bool in_use);
 
 /// Opens the screen's "filter_panel" on that filter's stars and rarities. It redraws no list: `on_back` does.
 void Equip_filter_panel(const Action& on_back);

@@ -110,6 +110,8 @@ void Set(Driver&, Args args) {
         {"energy", [](int value) { DataManager::data().energy = value; }},
         {"hero-level", [](int value) { DataManager::CurHero().Level = value; }},
         {"hero-star", [](int value) { DataManager::CurHero().Star = value; }},
+        {"smith-level", [](int value) { DataManager::CurHero().EquipSmithLvl = value; }},
+        {"smith-exp", [](int value) { DataManager::CurHero().EquipSmithExp = value; }},
         {"talent-points", [](int value) { DataManager::CurHero().TalentPoint = value; }},
         {"sanity", [](int value) { DungeonManager::data().D_san = value; }},
         {"bag-stars", StarBag},
