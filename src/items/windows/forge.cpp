@@ -102,7 +102,7 @@ void PresentTabs(Mode mode) {
 
 void ShowForge(Mode mode) {
     ShowHeaderShop(false);
-    Panel().Show().TryFind("ClipTrans").Hide();
+    Panel().Show().Find("ClipTrans").Hide();
     PresentStock();
     PresentFreeClaim(mode);
     for (int tier = 1; tier <= Forge::kTiers; ++tier) PresentTier(mode, tier);
