@@ -44,7 +44,7 @@ void PresentHeader() {
     const Node header = SmithingWindow().Find("header");
     header.Find("Title/Title").SetText(WorkshopTitle());
     header.Find("Title/Image").SetSprite(WorkshopIconPath());
-    SmithingWindow().Find("Bench").SetSprite(WorkshopIconPath());
+    SmithingWindow().Find("Bench").SetActive(!InKitchen()).SetSprite(WorkshopIconPath());
     const Node filter_button = header.Find("equip_filter").SetActive(!InKitchen());
     const Node level = header.Find("lvl").SetActive(!InKitchen());
     SmithingWindow().Find("KitchenHint").SetActive(InKitchen());
