@@ -112,7 +112,7 @@ void PresentForging() {
 }  // namespace
 
 void Cat_memory_transfer() {
-    Tab().Show();
+    Tab().Show().Find("HeroPanel").Hide();
     Cat_memory_panel("dismiss");
 }
 
