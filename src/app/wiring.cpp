@@ -2,6 +2,7 @@
 
 #include "companions/windows/orvulan_window.h"
 #include "dungeon_view/dungeon_wiring.h"
+#include "economy/windows/idle_panel.h"
 #include "home/dream_map.h"
 #include "home/home_wiring.h"
 #include "items/windows/forge.h"
@@ -14,6 +15,7 @@ void WireFeatures() {
     // The home screen
     WireHome();
     WireDreamMap();
+    WireIdleBattle();
     WireOrvulan();
     WireWorkshops();
     WireForge();

@@ -31,7 +31,7 @@ constexpr const char* kManagedWindows[] = {
     "StatusWindow",   "SettingWindow", "MissionWindow",          "PhoneWindow",
     "CalendarWindow", "DollCase",      "HomePage/DeliveryPanel", "HomePage/WelfarePanel"};
 constexpr const char* kControls[] = {"bg/HomeBtn-Fraze", "bg/HomeBtn-Far", "bg/HomeBtn-Middle",
-                                     "HomeBtn-Close",    "BotLine",        "PromoBar"};
+                                     "HomeBtn-Close",    "BotLine",        "PromoBar", "OfflineFrameTop"};
 constexpr const char* kAfterFirstMission[] = {"BotLine/Chara",
                                               "BotLine/Contact",
                                               "BotLine/Item",

@@ -53,6 +53,7 @@ void WireHome() {
     Actions::Register("HomePage", ViewHome::HomePage);
     Actions::Register("ShowHeaderShop", ViewHome::ShowHeaderShop);
     Actions::Register("PopMessage", [](const std::string& key) { ViewManager::PopUpMessage(Language::Get(key)); });
+    Actions::Register("SwitchOffLine", ViewHome::SwitchOffLine);
     Actions::Register("OpenMissionWindow", ViewHome::OpenMissionWindow);
     Actions::Register("OpenPhoneWindow", ViewHome::OpenPhoneWindow);
     Actions::Register("OpenHomePageSetting", ViewHome::OpenHomePageSetting);

@@ -45,6 +45,7 @@ void SlideStrip(const Node& strip, bool away) {
 Node IdleButton() { return HomeRoot().Find("bg/HomeBtn-Middle/Offline"); }
 
 void ShowIdling() {
+    ShowIdleMiniature(true);
     IdleButton().Find("Text").SetTextKey("info_270");
     const Node wheel = IdleButton().Find("Image").Show();
     if (wheel.IsTweening(Tweened::Rotation)) return;
@@ -104,7 +105,14 @@ void PresentIdleButton() {
     } else {
         button.Find("Text").SetTextKey(unlocked ? "home_idle_start" : "info_286");
         button.Find("Image").Hide();
+        ShowIdleMiniature(false);
     }
+}
+
+void SwitchOffLine() {
+    OfflineManager::SetOffline(!OfflineManager::IsOffline());
+    if (OfflineManager::IsOffline()) return ShowIdling();
+    IdleButton().Find("Image").KillTweens().SetRotation(0).SetScale({-1, 1});
 }
 
 void PresentMailButton() {

@@ -7,6 +7,8 @@ void PresentHeroCard();
 void PresentMissionStrip();
 void PresentPromoBar();
 void PresentIdleButton();
+/// Flips the idle mode and starts or stops the wheel. The chest keeps its charge.
+void SwitchOffLine();
 void PresentMailButton();
 void PresentCalendar();
 /// The commission board's count and its dot.

@@ -65,16 +65,6 @@ void ClearPageForFight() {
     for (const char* path : {"EffectPanel", "EffectPanel (1)"}) MainCanvas().Find(path).Show();
 }
 
-void Dress(const Node& slot, const HeroInDungeon& monster) {
-    slot.Show().Find("Bone/img").SetSprite("Monster/" + MonsterManager::ImgName(monster.MonsterID));
-    PlayMonsterIdle(slot.Find("Bone"), true);
-
-    const Node header = slot.Find("Header");
-    header.Find("Title/name").SetText(monster.Name);
-    header.Find("dmg/dmg").SetSprite(ViewManager::DamageIconPath(monster.DmgType));
-    header.Find("dmg/tag").SetSprite(ViewManager::ElementIconPath(monster.ele_tag));
-}
-
 void ShowRank(const Node& mark, bool is_leader, RoomType room) {
     mark.SetActive(is_leader);
     mark.Find("boss").SetActive(room == RoomType::BossRoom);
@@ -92,17 +82,10 @@ void InitMonsterSlot(int index, const Fighter& monster, RoomType room) {
     const Node slot = MonsterSlot(index);
     ShowRank(slot.Find("Header/icon_type"), index == 0 && HasLeader(room), room);
     if (!monster) return;
-    Dress(slot, *monster);
+    DressMonsterSlot(slot, *monster);
     ShowDamageHints(slot.Find("Header/dmg"), *monster);
     SetBar(slot.Find("Header/HP"), 1);
     slot.Find("Header").OnClick([monster] { ShowMonsterDetailInBattle(*monster); });
-}
-
-void ShowHealth(const Node& bar, const HeroInDungeon& monster) {
-    const double share = monster.H_maxHp > 0 ? monster.HP / monster.H_maxHp : 0;
-    bar.SetText(Format("{0:F0}/{1:F0}", std::floor(monster.HP), monster.H_maxHp));
-    TweenBar(bar, share);
-    TweenBar(bar.Find("Trail"), share, kTrailSeconds).Delay(kTrailDelay);
 }
 
 bool TakeSkillHint() {
@@ -124,7 +107,7 @@ void RefreshMonsterSlot(const Node& slot, const Fighter& monster) {
         ViewManager::LastingEffectsOf(slot).DestroyChildren();
         return;
     }
-    ShowHealth(slot.Find("Header/HP"), *monster);
+    ShowMonsterHealth(slot.Find("Header/HP"), *monster);
     Refresh_Buffs_Effect(slot, *monster);
     Refresh_Buffs_txt(slot.Find("Header/Buffs"), *monster);
     AnnounceNextAction(slot.Find("Header/Skill"), *monster);
@@ -134,6 +117,23 @@ void RefreshMonsterSlot(const Node& slot, const Fighter& monster) {
 }  // namespace
 
 Node MonsterSlot(int slot) { return MonsterRow().Child(slot); }
+
+void DressMonsterSlot(const Node& slot, const HeroInDungeon& monster) {
+    slot.Show().Find("Bone/img").SetSprite("Monster/" + MonsterManager::ImgName(monster.MonsterID));
+    PlayMonsterIdle(slot.Find("Bone"), true);
+
+    const Node header = slot.Find("Header");
+    header.Find("Title/name").SetText(monster.Name);
+    header.Find("dmg/dmg").SetSprite(ViewManager::DamageIconPath(monster.DmgType));
+    header.Find("dmg/tag").SetSprite(ViewManager::ElementIconPath(monster.ele_tag));
+}
+
+void ShowMonsterHealth(const Node& bar, const HeroInDungeon& monster) {
+    const double share = monster.H_maxHp > 0 ? monster.HP / monster.H_maxHp : 0;
+    bar.SetText(Format("{0:F0}/{1:F0}", std::floor(monster.HP), monster.H_maxHp));
+    TweenBar(bar, share);
+    TweenBar(bar.Find("Trail"), share, kTrailSeconds).Delay(kTrailDelay);
+}
 
 void InitBattleground(RoomType type) {
     const BattleState& fight = GameManager::battle();
@@ -153,7 +153,7 @@ void RefreshBattleground() {
 }
 
 void ShowNewcomer(const Node& slot, const HeroInDungeon& monster) {
-    Dress(slot, monster);
+    DressMonsterSlot(slot, monster);
     SetFigureScale(slot, MonsterManager::ImgScale(monster.MonsterID));
     slot.Find("Header").ClearClicks();
 }

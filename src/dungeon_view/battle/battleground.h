@@ -8,6 +8,9 @@ namespace ViewDungeon {
 
 /// The child of "Battleground/Monsters"; the slot itself is the button that picks its monster as a target.
 Node MonsterSlot(int slot);
+/// Shows the slot with the monster's name, icons and breathing picture.
+void DressMonsterSlot(const Node& slot, const HeroInDungeon& monster);
+void ShowMonsterHealth(const Node& bar, const HeroInDungeon& monster);
 
 /// Turns the page into the battleground, until RefreshDungeonRoom brings the map back.
 void InitBattleground(RoomType type);

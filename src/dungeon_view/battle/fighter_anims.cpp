@@ -29,10 +29,8 @@ constexpr float kLungeSeconds = 0.1f;
 constexpr float kFlinchStrength = 0.5f;
 constexpr int kFlinchVibrato = 20;
 
-// In world units, from the hero's "Head" or a monster's "Bone".
-constexpr Vec2 kBlowOnHero{1.5f, 2};
+// Measured like kBlowOnHero.
 constexpr Vec2 kCharmOnHero{1.2f, 1.5f};
-constexpr Vec2 kOnMonster{0, 2};
 constexpr Vec2 kHealAbove{0, 5.5f};
 
 constexpr int kRemarkSize = 60;
@@ -57,48 +55,23 @@ void Flash(FighterAnim anim, Vec2 place) {
 
 void Pose(const Node& figure, FighterAnim anim) { figure.Get<Animator>().Play(AnimName(anim)); }
 
+
+
 void AnimateHero(const Node& panel, FighterAnim anim) {
-    const Node portrait = panel.Find("Head/ca");
     const Vec2 head = panel.Find("Head").WorldPosition();
-    if (anim == Attack || anim == Hurt) {
-        const float direction = anim == Attack ? 1 : -1;
-        Punch(panel, direction * kLightPunch);
-        Punch(FindOnPage("Header"), direction * kLightPunch);
-        Punch(portrait, direction * kStrongPunch).OnComplete([portrait] { portrait.TweenColor(kWhite, kPaleSeconds); });
-        Pose(PartySlot(0).Find("figure"), anim);
-    }
-    if (anim == Hurt) {
-        portrait.KillTweens(Tweened::Color).SetColor(kRed);
-        Flash(BasicAttack, head + kBlowOnHero);
-    }
+    MoveHero(DungeonPage(), anim);
+    if (anim == Hurt) Flash(BasicAttack, head + kBlowOnHero);
     Flash(anim, head + (anim == Heal ? kHealAbove : anim == Buff || anim == Debuff ? kCharmOnHero : kBlowOnHero));
 }
 
 void AnimateDoll(const Node& card, FighterAnim anim) {
-    if (anim == Attack) {
-        card.TweenAnchorX(kLungeShare * card.AnchoredPosition().x, kLungeSeconds).Loops(2, Loop::Yoyo);
-        Pose(card.Find("frame2"), anim);
-    } else if (anim == Hurt || anim == Death) {
-        card.ShakeScale(kFlinchStrength, kPunchSeconds, kFlinchVibrato);
-    } else if (anim != BasicAttack) {
-        Flash(anim, card.Find("NumBox").WorldPosition());
-    }
+    MoveDoll(card, anim);
+    if (anim != BasicAttack) Flash(anim, card.Find("NumBox").WorldPosition());
 }
 
 void AnimateMonster(const Node& slot, FighterAnim anim) {
-    const Node bone = slot.Find("Bone");
-    if (anim == Attack) {
-        PlayMonsterAttack(bone);
-        Punch(slot.Find("Header"), kLightPunch);
-    } else if (anim == Hurt) {
-        PlayMonsterHurt(bone);
-        Punch(slot.Find("Header"), {kStrongPunch, -kStrongPunch});
-    } else if (anim == Death) {
-        PlayMonsterDeath(bone);
-        Flash(BasicAttack, bone.WorldPosition() + kOnMonster);
-    } else {
-        Flash(anim, bone.WorldPosition() + (anim == Heal ? kHealAbove : kOnMonster));
-    }
+    MoveMonster(slot, anim);
+    Flash(anim == Death ? BasicAttack : anim, slot.Find("Bone").WorldPosition() + (anim == Heal ? kHealAbove : kOnMonster));
 }
 
 std::string Small(const std::string& words) {
@@ -139,6 +112,38 @@ void FloatNumber(const Node& box, const std::string& number, TextTint tint) {
 }
 
 }  // namespace
+
+void MoveHero(const Node& page, FighterAnim anim) {
+    if (anim != Attack && anim != Hurt) return;
+    const Node portrait = page.Find("Status/Head/ca");
+    const float direction = anim == Attack ? 1 : -1;
+    for (const char* part : {"Status", "Header"}) Punch(page.Find(part), direction * kLightPunch);
+    Punch(portrait, direction * kStrongPunch).OnComplete([portrait] { portrait.TweenColor(kWhite, kPaleSeconds); });
+    Pose(page.Find("Battleground/Heroes/Charactor/figure"), anim);
+    if (anim == Hurt) portrait.KillTweens(Tweened::Color).SetColor(kRed);
+}
+
+void MoveDoll(const Node& card, FighterAnim anim) {
+    if (anim == Attack) {
+        card.TweenAnchorX(kLungeShare * card.AnchoredPosition().x, kLungeSeconds).Loops(2, Loop::Yoyo);
+        Pose(card.Find("frame2"), anim);
+    } else if (anim == Hurt || anim == Death) {
+        card.ShakeScale(kFlinchStrength, kPunchSeconds, kFlinchVibrato);
+    }
+}
+
+void MoveMonster(const Node& slot, FighterAnim anim) {
+    const Node bone = slot.Find("Bone");
+    if (anim == Attack) {
+        PlayMonsterAttack(bone);
+        Punch(slot.Find("Header"), kLightPunch);
+    } else if (anim == Hurt) {
+        PlayMonsterHurt(bone);
+        Punch(slot.Find("Header"), {kStrongPunch, -kStrongPunch});
+    } else if (anim == Death) {
+        PlayMonsterDeath(bone);
+    }
+}
 
 void BattleAnim(const Fighter& actor, FighterAnim anim, const std::string& number, TextTint tint) {
     if (!actor) return;

@@ -32,10 +32,10 @@ constexpr float kStepSeconds = 0.3f;
 
 Node PartyRow() { return FindOnPage("Battleground/Heroes"); }
 
-void TakeStance(Stance stance) {
-    PartyRow().KillTweens().TweenAnchorY(stance.row_y, kStepSeconds);
+void TakeStance(const Node& row, Stance stance) {
+    row.KillTweens().TweenAnchorY(stance.row_y, kStepSeconds);
     for (int slot = 1; slot < kHeroSlots; ++slot) {
-        const Node card = PartySlot(slot).CompleteTweens();
+        const Node card = row.Child(slot).CompleteTweens();
         card.TweenAnchorX(card.Name().ends_with("_L") ? stance.card_x : -stance.card_x, kStepSeconds);
     }
 }
@@ -49,20 +49,10 @@ void ShowFuel(int slot, const HeroInDungeon& doll) {
 }
 
 void InitCard(int slot, const Fighter& doll) {
-    const Node card = PartySlot(slot).Show();
+    const Node card = PartySlot(slot);
+    DressDollCard(card, doll);
     card.Find("frame2").OnClick([doll] { Show_doll_status(doll); });
-    card.Find("frame2/mask/ca").SetSprite("Doll/head/" + doll->Name);
-    card.Find("frame2/career").SetSprite(ViewManager::DamageIconPath(DollManager::Get_dmg_type(doll->Name)));
-    card.Find("frame2/tag").SetSprite(ViewManager::ElementIconPath(DollManager::Get_element_tag(doll->Name)));
-    CloseBubble(card);
-    SetBar(card.Find("TLine"), 0);
     Helper_fuel_bar(slot, 0, "", true);
-}
-
-void ShowHealth(const Node& card, const Fighter& doll) {
-    card.Find("HP/TMP").SetText(NumberText(doll->HP) + "/" + NumberText(doll->H_maxHp));
-    TweenBar(card.Find("HP"), doll->H_maxHp > 0 ? doll->HP / doll->H_maxHp : 0);
-    card.Find("frame2/mask/ca").SetColor(GameManager::Battle_isAlive(doll) ? kWhite : kFallenTint);
 }
 
 void ShowHeroFigure() {
@@ -74,6 +64,21 @@ void ShowHeroFigure() {
 }  // namespace
 
 Node PartySlot(int slot) { return PartyRow().Child(slot); }
+
+void DressDollCard(const Node& card, const Fighter& doll) {
+    card.Show();
+    card.Find("frame2/mask/ca").SetSprite("Doll/head/" + doll->Name);
+    card.Find("frame2/career").SetSprite(ViewManager::DamageIconPath(DollManager::Get_dmg_type(doll->Name)));
+    card.Find("frame2/tag").SetSprite(ViewManager::ElementIconPath(DollManager::Get_element_tag(doll->Name)));
+    CloseBubble(card);
+    SetBar(card.Find("TLine"), 0);
+}
+
+void ShowDollHealth(const Node& card, const Fighter& doll) {
+    card.Find("HP/TMP").SetText(NumberText(doll->HP) + "/" + NumberText(doll->H_maxHp));
+    TweenBar(card.Find("HP"), doll->H_maxHp > 0 ? doll->HP / doll->H_maxHp : 0);
+    card.Find("frame2/mask/ca").SetColor(GameManager::Battle_isAlive(doll) ? kWhite : kFallenTint);
+}
 
 void Refresh_dolls(bool init) {
     const std::vector<Fighter>& dolls = DungeonManager::data().dollsOnBat;
@@ -90,7 +95,7 @@ void Refresh_dolls(bool init) {
             ShowFuel(slot, *doll);
         }
         ShowThreat(card, slot);
-        ShowHealth(card, doll);
+        ShowDollHealth(card, doll);
     }
     ShowHeroFigure();
     if (init && !GameManager::battle().fighting) StepHeroesBack();
@@ -119,10 +124,12 @@ void ShowThreat(const Node& panel, int slot) {
     if (number.IsActive()) number.SetText(NumberText(GameManager::GetHeroThreat(slot)));
 }
 
-void StepDollsForward() { TakeStance(kFighting); }
+void StepForward(const Node& row) { TakeStance(row, kFighting); }
+
+void StepDollsForward() { StepForward(PartyRow()); }
 
 void StepHeroesBack() {
-    TakeStance(kExploring);
+    TakeStance(PartyRow(), kExploring);
     // A monster that was fled from would leave its flames hanging in the room.
     MainCanvas().Find("EffectPanel (1)").Hide();
 }

@@ -56,9 +56,7 @@ void FadeInFrom(const Node& node, float scale, Ease ease) {
 // Each way of walking returns the tween at whose end the old room is out of sight.
 
 Tween WalkAhead(const View& view) {
-    view.front.TweenOpacity(0, kFadeSeconds);
-    view.front.TweenScale(kNearScale, kTravelSeconds);
-    view.back.SetScale(kFarScale).TweenScale(1, kTravelSeconds);
+    PassThroughFarDoor(view.front, view.back);
     FadeInFrom(view.content, kFarScale, Ease::OutQuad);
     return Stride(view.background, kDipAhead);
 }
@@ -132,6 +130,12 @@ void BindSwipes() {
         swipes.LeftAction = [] { MoveInDungeon(kLeft); };
     }
     Pointer::Watch(DungeonPage(), TellTapsFromSwipes);
+}
+
+void PassThroughFarDoor(const Node& front, const Node& back) {
+    front.TweenOpacity(0, kFadeSeconds);
+    front.TweenScale(kNearScale, kTravelSeconds);
+    back.SetScale(kFarScale).TweenScale(1, kTravelSeconds);
 }
 
 void MoveInDungeon(int dir) { GameManager::MoveDungeon(dir); }

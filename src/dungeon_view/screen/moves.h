@@ -1,7 +1,12 @@
 // Walking from room to room: the swipes, and how the view follows a step.
 #pragma once
 
+#include "engine/scene/node.h"
+
 namespace ViewDungeon {
+
+/// The room layer in front swells and fades, while the one behind it comes near.
+void PassThroughFarDoor(const Node& front, const Node& back);
 
 /// In place of a direction: the player arrives on the floor.
 inline constexpr int kNoMove = -1;

@@ -39,18 +39,22 @@ int LookEntry(const Room& room, size_t entry) {
 
 namespace ViewDungeon {
 
-std::string RegionArt() { return Format("DungeonBg/{0}_", Region()); }
+std::string RegionArt(const std::string& dream_id) { return Format("DungeonBg/{0}_", DungeonManager::Get_dungeon_bg_index(dream_id)); }
+
+std::string RegionArt() { return RegionArt(GameManager::data().dreamID); }
+
+void PaintRoomLayer(const Node& layer, const std::string& set, const std::string& picture) {
+    layer.SetSprite(picture);
+    PieceOf(layer, Piece::FarDoor).SetSprite(set + "1");
+    for (const Piece side : {Piece::LeftDoor, Piece::RightDoor}) PieceOf(layer, side).SetSprite(set + "2");
+    for (const Piece ornament : {Piece::FarWall, Piece::ExtraLayer}) PieceOf(layer, ornament).SetSprite(set + "4");
+}
 
 void RefreshDungeonBackground() {
     const std::string set = RegionArt();
     const Room& room = *DungeonManager::GetCurRoom();
     const std::string picture = room.bgContent ? Format("{0}0_{1}", set, LookEntry(room, kVariantEntry)) : set + "0";
-    for (const Node& layer : {FindOnPage("Background/front"), FindOnPage("Background/back")}) {
-        layer.SetSprite(picture);
-        PieceOf(layer, Piece::FarDoor).SetSprite(set + "1");
-        for (const Piece side : {Piece::LeftDoor, Piece::RightDoor}) PieceOf(layer, side).SetSprite(set + "2");
-        for (const Piece ornament : {Piece::FarWall, Piece::ExtraLayer}) PieceOf(layer, ornament).SetSprite(set + "4");
-    }
+    for (const char* layer : {"Background/front", "Background/back"}) PaintRoomLayer(FindOnPage(layer), set, picture);
 }
 
 void ChooseRoomLook(Room& room) {

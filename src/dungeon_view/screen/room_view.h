@@ -11,6 +11,9 @@ namespace ViewDungeon {
 
 /// How the sprite paths of the current dream's region begin: "DungeonBg/3_".
 std::string RegionArt();
+std::string RegionArt(const std::string& dream_id);
+/// Gives a layer that picture, and the doors and ornaments of the region whose sprite paths begin with `set`.
+void PaintRoomLayer(const Node& layer, const std::string& set, const std::string& picture);
 /// Loads the pictures of that region into both layers.
 void RefreshDungeonBackground();
 

@@ -69,6 +69,7 @@ struct NodeData : NodeTraits {
 
     bool visible = false;
     bool unfinished = false;  // being built or copied: its components' hooks wait
+    bool covered = false;
     bool destroyed = false;
     bool persistent = false;
 

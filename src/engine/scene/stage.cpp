@@ -58,7 +58,13 @@ bool NeedsRedraw() {
     return Tree::state().needs_redraw;
 }
 
-bool IsAnimating() { return !Tree::state().ticking.empty() || Tweens::AnyVisible() || Screens::IsLoading(); }
+bool IsAnimating() {
+    const auto in_sight = [](const Component* component) {
+        const NodeData* node = component->node().data();
+        return node && !Tree::IsCovered(*node);
+    };
+    return std::ranges::any_of(Tree::state().ticking, in_sight) || Tweens::AnyVisible() || Screens::IsLoading();
+}
 
 bool WantsTyping() { return InputField::Focused() != nullptr; }
 
@@ -71,6 +77,10 @@ float PixelsPerUnit() {
 
 void OnResize(const Node& owner, std::function<void()> callback) {
     AppState<ResizeListeners>().Add(owner, std::move(callback));
+}
+
+void SetCovered(const Node& node, bool covered) {
+    if (NodeData* data = node.data(); data && std::exchange(data->covered, covered) != covered) Tree::Touch(*data);
 }
 
 Node AddCanvas(std::string_view name) {

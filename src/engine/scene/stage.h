@@ -34,6 +34,10 @@ float PixelsPerUnit();
 /// Calls back after every change of the window's size, for as long as `owner` exists.
 void OnResize(const Node& owner, std::function<void()> callback);
 
+/// Declares that something lies over the node. All below it goes on moving and is drawn with the rest, but it no longer
+/// asks for a redraw or keeps the program awake.
+void SetCovered(const Node& node, bool covered);
+
 Node AddCanvas(std::string_view name);
 std::vector<Node> Canvases();
 /// A path that starts with a canvas's name: "MainCanvas/AdjustFrame", with or without a leading '/'.

@@ -104,10 +104,13 @@ void RefreshVisibility(NodeData& node) {
     for (Component* component : affected) Lifecycle::Reconcile(*component);
 }
 
+bool IsCovered(const NodeData& node) { return node.covered || (node.parent && IsCovered(*node.parent)); }
+
 void Touch(const NodeData& node) {
     if (!node.visible) return;
     State& tree = state();
-    tree.needs_redraw = tree.scenery_stale = true;
+    tree.scenery_stale = true;
+    tree.needs_redraw = tree.needs_redraw || !IsCovered(node);
 }
 
 void Tick(float seconds) {

@@ -31,6 +31,8 @@ void Destroy(NodeData& node);
 /// After a change of `active`.
 void RefreshVisibility(NodeData& node);
 
+/// Whether the node or an ancestor has been declared covered (Stage::SetCovered).
+bool IsCovered(const NodeData& node);
 /// Notes that the node looks different, if it can be seen.
 void Touch(const NodeData& node);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/state.h"
+#include "engine/scene/tree.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void Tweens::Update(float seconds) {
 
 bool Tweens::AnyVisible() {
     return std::ranges::any_of(
-        Running(), [](const auto& tween) { return !tween->over && tween->write && tween->target.IsVisible(); });
+        Running(), [](const auto& tween) { return !tween->over && tween->write && tween->target.IsVisible() && !Tree::IsCovered(*tween->target.data()); });
 }
 
 Tween Tween::Ease(::Ease ease) const {

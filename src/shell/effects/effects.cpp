@@ -49,8 +49,7 @@ Sequence SpritePlayer(std::string_view path, int num, Node obj) {
 }
 
 // A hidden member of the pool is free.
-Node FreeEffect() {
-    const Node pool = MainCanvas().Find("EffectPanel").Show();
+Node FreeEffect(const Node& pool) {
     for (const Node& effect : pool.Children())
         if (!effect.IsActive()) return effect;
     return pool.Child(0).Clone().Hide();
@@ -74,7 +73,11 @@ Sequence newSpritePlayer(std::string path, int num, Node obj, Action animation, 
 }
 
 void PlayEffect(std::string_view type, Vec2 worldpos, float scale) {
-    const Node effect = FreeEffect().SetWorldPosition(worldpos).SetScale(scale);
+    PlayEffectIn(MainCanvas().Find("EffectPanel"), type, worldpos, scale);
+}
+
+void PlayEffectIn(const Node& pool, std::string_view type, Vec2 worldpos, float scale) {
+    const Node effect = FreeEffect(pool.Show()).SetWorldPosition(worldpos).SetScale(scale);
     const auto* kind = std::ranges::find(kEffectKinds, type, &EffectKind::type);
     if (kind == std::end(kEffectKinds)) return;
 

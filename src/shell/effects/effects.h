@@ -20,6 +20,8 @@ Sequence newSpritePlayer(std::string path, int num, Node obj, Action animation =
 
 /// Plays once: "attack", "attack1" to "attack3", "heal", "buff", "debuff", "dust" or "upgrade".
 void PlayEffect(std::string_view type, Vec2 worldpos, float scale = 1);
+/// The same in a page's own <EffectPanel/>, so that the effect is scaled, clipped and covered with the page.
+void PlayEffectIn(const Node& pool, std::string_view type, Vec2 worldpos, float scale = 1);
 
 /// Loops "freeze", "burn" or "dizzy" in the holder named like `content` (a fighter's slot), until that is emptied.
 void StayEffect(std::string_view type, Vec2 worldpos, const Node& content);

@@ -1,5 +1,7 @@
 #include "shell/widgets/motion.h"
 
+#include "engine/scene/stage.h"
+
 namespace {
 
 constexpr float kBounceSeconds = 0.5f;
@@ -27,5 +29,18 @@ void RotatePad::OnPadMove(float share) const {
     for (const Node& card : node().Find("skills").Children()) {
         const float angle = kDegreesPerCard * static_cast<float>(card.SiblingIndex()) - turn;
         card.SetRotation(-turn).SetActive(kFirstAngleInSight < angle && angle < kLastAngleInSight);
+    }
+}
+
+void RestsWhenCovered::OnEnable() {
+    Stage::SetCovered(node(), false);
+    Run(Watch());
+}
+
+Sequence RestsWhenCovered::Watch() {
+    constexpr double kSecondsBetweenLooks = 0.2;
+    while (true) {
+        co_await RealSeconds(kSecondsBetweenLooks);
+        Stage::SetCovered(node(), !Stage::HitAt(Stage::PixelRect(node()).Center()).IsInside(node()));
     }
 }

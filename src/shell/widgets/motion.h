@@ -37,3 +37,12 @@ public:
     /// Turns the wheel by a share of TotalAngle, keeps the cards upright and hides those that are out of sight.
     void OnPadMove(float share) const;
 };
+
+/// For a control that moves for ever: while a window lies over its middle, its motion costs no redraws.
+class RestsWhenCovered : public ComponentOf<RestsWhenCovered> {
+public:
+    void OnEnable() override;
+
+private:
+    Sequence Watch();
+};
