@@ -7,6 +7,10 @@
 #include "home/home_wiring.h"
 #include "items/windows/forge.h"
 #include "items/windows/workshop/smithing_window.h"
+#include "economy/windows/shops_wiring.h"
+#include "home/dream_map.h"
+#include "home/home_wiring.h"
+#include "missions/windows/goals_wiring.h"
 #include "shell/shell_wiring.h"
 
 void WireFeatures() {
@@ -14,6 +18,8 @@ void WireFeatures() {
 
     // The home screen
     WireHome();
+    WireGoals();
+    WireShops();
     WireDreamMap();
     WireIdleBattle();
     WireOrvulan();

@@ -29,6 +29,8 @@ int EnterDungeonEnergyCost() {
     return std::min(kMostPaidFloors, DungeonManager::GetMaxFloorOfDungeon(progress.dreamID)) + progress.dreamlvl - 1;
 }
 
+double BestCoinHaul() { return ParseDouble(Zr_GetValue_InOtherKeyValueSavePairs(kOverallBestKey, "0")).value_or(0); }
+
 void ReportCoinsGetForDungeon(double amount, const std::string& dream_id) {
     const std::string text = NumberText(amount);
     const std::string best_key = "best_coin" + dream_id;
@@ -36,7 +38,7 @@ void ReportCoinsGetForDungeon(double amount, const std::string& dream_id) {
     if (best && *best >= amount) return;
 
     Zr_SaveValue_InOtherKeyValueSavePairs(best_key, text);
-    if (ParseDouble(Zr_GetValue_InOtherKeyValueSavePairs(kOverallBestKey, "0")).value_or(0) < amount) {
+    if (BestCoinHaul() < amount) {
         Zr_SaveValue_InOtherKeyValueSavePairs(kOverallBestKey, text);
     }
     const std::string& current = GameManager::data().dreamID;

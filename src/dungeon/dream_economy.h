@@ -8,6 +8,8 @@ namespace DataManager {
 // For the chosen dream and start floor.
 int EnterDungeonEnergyCost();
 
+// The most coins that one run has brought back, from any dream.
+double BestCoinHaul();
 // Records the coins brought back from a run, and announces a new best once the dream has been cleared.
 void ReportCoinsGetForDungeon(double amount, const std::string& dream_id);
 // The dream's next coin target.

@@ -161,7 +161,9 @@ std::vector<Ref<Equipment>> RollEquipPack(int index) { return RollPack(kPacks.at
 
 int RefreshesUsed(Shop shop) { return RefreshCount(shop); }
 
-bool CheckRefreshLeft(Shop shop) { return RefreshesUsed(shop) < std::ssize(kRefreshPrices) || Refuse("info_280"); }
+bool HasRefreshLeft(Shop shop) { return RefreshesUsed(shop) < std::ssize(kRefreshPrices); }
+
+bool CheckRefreshLeft(Shop shop) { return HasRefreshLeft(shop) || Refuse("info_280"); }
 
 int RefreshPrice(Shop shop) {
     const int used = RefreshesUsed(shop);

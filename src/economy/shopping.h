@@ -43,7 +43,8 @@ std::vector<Ref<Equipment>> RollEquipPack(int index);
 enum class Shop { BlackMarket, Materials };
 
 int RefreshesUsed(Shop shop);
-/// True while today's refreshes last; after that, says so in a toast.
+bool HasRefreshLeft(Shop shop);
+/// The same, with a toast when none is.
 bool CheckRefreshLeft(Shop shop);
 /// The gems for the shop's next refresh. The day's first can be had for a video instead.
 int RefreshPrice(Shop shop);

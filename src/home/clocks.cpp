@@ -13,7 +13,7 @@ constexpr int kSecondsBetweenClockWrites = 60;
 
 void ShowEnergyCountdown(DateTime now) {
     const TimeSpan left = TimeSpan::FromMinutes(GameManager::kMinutesPerEnergy) - (now - GameManager::data().GameTime);
-    MainCanvas().TryFind("AdjustFrame/BuyEnergy/frame/time").SetText(Format("{0:D2}:{1:D2}", left.Minutes(), left.Seconds()));
+    FindWindow("BuyEnergy/frame/time").SetText(Format("{0:D2}:{1:D2}", left.Minutes(), left.Seconds()));
 }
 
 void ShowTimeOfDay(const CalendarTime& now) {

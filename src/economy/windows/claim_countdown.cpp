@@ -7,12 +7,11 @@
 #include "economy/welfare.h"
 
 namespace GameManager {
-namespace {
 
 void OfferClaim(const Node& text, int slot, const std::string& gift_id) {
     text.SetActive(!gift_id.empty());
     text.Parent().SetInteractable(true);
-    if (WelfareManager::data().Times[static_cast<std::size_t>(slot)].empty()) return;
+    if (gift_id.empty()) return;
     if (WelfareManager::UsesLeft(slot) <= 0) {
         text.SetText(Language::Get("info_263"));
         text.Parent().SetInteractable(false);
@@ -20,8 +19,6 @@ void OfferClaim(const Node& text, int slot, const std::string& gift_id) {
         text.SetText((WelfareManager::GetAD(gift_id) ? Language::Get("info_262") : "") + Language::Get("info_261"));
     }
 }
-
-}  // namespace
 
 Sequence StartTimer(int seconds, Node text, int slot, std::string label, std::string gift_id) {
     std::string& time_left = WelfareManager::data().Time[static_cast<std::size_t>(slot)];

@@ -33,6 +33,7 @@ void AddPreparations(Commands& commands);
 
 /// Fights against chosen monsters.
 void AddFights(Commands& commands);
+void AddGoals(Commands& commands);
 /// Brings up what no tap leads to at that moment.
 void AddShowings(Commands& commands);
 void AddRewardShowings(Commands& commands);

@@ -25,6 +25,7 @@ Commands AllCommands(const Options& options) {
     AddPlayerCommands(commands, options.gallery);
     AddPreparations(commands);
     AddFights(commands);
+    AddGoals(commands);
     AddShowings(commands);
     commands["bot run"] = [](Driver& driver, const Arguments&) { PlayRun(driver); };
     AddRewardShowings(commands);

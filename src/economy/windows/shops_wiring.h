@@ -1,0 +1,4 @@
+#pragma once
+
+/// The windows of the shops, the mail and the daily gifts.
+void WireShops();

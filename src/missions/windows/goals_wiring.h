@@ -1,0 +1,4 @@
+#pragma once
+
+/// The windows of achievements, routines and commissions.
+void WireGoals();
