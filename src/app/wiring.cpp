@@ -3,6 +3,7 @@
 #include "companions/windows/orvulan_window.h"
 #include "dungeon_view/dungeon_wiring.h"
 #include "economy/windows/idle_panel.h"
+#include "heroes/windows/status.h"
 #include "home/dream_map.h"
 #include "home/home_wiring.h"
 #include "items/windows/forge.h"
@@ -25,6 +26,7 @@ void WireFeatures() {
     WireOrvulan();
     WireWorkshops();
     WireForge();
+    WireHeroWindows();
 
     // The dungeon screen
     WireDungeonScreen();

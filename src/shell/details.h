@@ -31,6 +31,10 @@ std::string ElementIconPath(ElementTag element);
 /// The full-length picture of a hero.
 std::string HeroFigurePath(int hero_class);
 std::string HeroHeadPath(int hero_class);
+/// Rates as percentages, and all three fractions with two decimals.
+std::string StatText(StatType stat, double value);
+/// A HeroAttributes: each attribute, and what the equipment adds to it.
+void ShowHeroAttributes(const Node& rows, bool in_dungeon);
 /// Shows the window and fills its HeroAttributes and HeroStats. The caller then binds "BackBtn".
 void ShowHeroDetailStatus(const Node& window, bool in_dungeon);
 

@@ -19,11 +19,6 @@ constexpr int kNameSize = 60;
 constexpr StatType kStats[] = {StatType::Max_HP, StatType::Max_MP, StatType::P_ATK, StatType::M_ATK, StatType::P_DEF,
                                StatType::M_DEF,  StatType::SPE,    StatType::DOG_R, StatType::CRI,   StatType::CRI_R};
 
-std::string StatText(StatType stat, double value) {
-    if (stat == StatType::DOG_R || stat == StatType::CRI_R) return Format("{0:F2}%", value);
-    return stat == StatType::CRI ? Format("{0:F2}", value) : NumberText(value);
-}
-
 void ShowTitle(const Node& window) {
     const int hero_class = DataManager::CurHero().HeroClass;
     window.Find("Title/name").SetText(TalentManager::GetNameForHeroClass(hero_class, kNameSize));
@@ -31,14 +26,6 @@ void ShowTitle(const Node& window) {
     window.Find("ca").SetSprite(HeroFigurePath(hero_class));
     window.Find("Title/powerIndex")
         .SetText(Language::Get("power_index") + ":" + NumberText(DataManager::GetTotalPowerIndex(false)));
-}
-
-void ShowAttributes(const Node& rows, bool in_dungeon) {
-    for (const AttrType attr : kAttrTypes) {
-        const double total = DataManager::GetHeroAtt(attr, in_dungeon);
-        const double from_equipment = DataManager::GetEquipBonusAtt(attr, in_dungeon);
-        rows.Find(EnumName(attr)).Find("num").SetText(Format("{0}(+{1})", total, from_equipment));
-    }
 }
 
 Node FillRow(const Node& row, const std::string& name_key, const std::string& value) {
@@ -67,12 +54,25 @@ std::string HeroFigurePath(int hero_class) { return "CA/CA_" + PictureName(hero_
 
 std::string HeroHeadPath(int hero_class) { return "CA/head/" + PictureName(hero_class); }
 
+std::string StatText(StatType stat, double value) {
+    if (stat == StatType::DOG_R || stat == StatType::CRI_R) return Format("{0:F2}%", value);
+    return stat == StatType::CRI ? Format("{0:F2}", value) : NumberText(value);
+}
+
+void ShowHeroAttributes(const Node& rows, bool in_dungeon) {
+    for (const AttrType attr : kAttrTypes) {
+        const double total = DataManager::GetHeroAtt(attr, in_dungeon);
+        const double from_equipment = DataManager::GetEquipBonusAtt(attr, in_dungeon);
+        rows.Find(EnumName(attr)).Find("num").SetText(Format("{0}(+{1})", total, from_equipment));
+    }
+}
+
 void ShowHeroDetailStatus(const Node& window, bool in_dungeon) {
     window.Show().TryFind("BackBtn").ClearClicks();
     if (!in_dungeon) ShowTitle(window);
     const Node attributes = window.Find("dataPanel1");
     const Node stats = window.Find("dataPanel2");
-    ShowAttributes(attributes, in_dungeon);
+    ShowHeroAttributes(attributes, in_dungeon);
     ShowStats(in_dungeon ? ListContent(stats) : stats, in_dungeon);
     if (in_dungeon) SwipeBetween(window.Find("SlideArea"), attributes, stats);
 }

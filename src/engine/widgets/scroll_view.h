@@ -30,6 +30,7 @@ public:
     void JumpTo(Vec2 position);
     /// Scrolls just far enough to show a node inside the content.
     void Reveal(const Node& inner);
+    Vec2 Velocity() const { return velocity_; }
     void StopMoving() { velocity_ = {}; }
 
     void OnLayout() override;

@@ -7,6 +7,7 @@
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "engine/time/sequence.h"
+#include "heroes/windows/growth_animations.h"
 #include "shell/details.h"
 #include "shell/effects/effects.h"
 #include "shell/item_slots.h"
@@ -28,23 +29,8 @@ constexpr float kGrowSeconds = 0.3f;
 constexpr float kSlotScaleAtFirst = 0.3f;
 constexpr float kSlotScale = 1.3f;
 constexpr float kTurnSeconds = 10;
-constexpr Color kRowMark = Color::Hex(0xF050F0);
 /// With more stars than this, the stars take longer to light than the rows.
 constexpr int kStarsLitBeforeRows = 2;
-
-struct Frames {
-    const char* path;
-    int count;
-    float seconds;
-};
-constexpr Frames kStarFrames{"Animation/StarUp/star/star", 21, 0.03f};
-constexpr Frames kRowStartFrames{"Animation/LvUp/Num_Start/出现", 4, 0.08f};
-constexpr Frames kRowLoopFrames{"Animation/LvUp/Num_BG/循环", 15, 0.05f};
-
-/// Leaves the last frame on show.
-Sequence Play(const Frames& frames, const Node& image, bool looping = false) {
-    return ViewManager::newSpritePlayer(frames.path, frames.count, image, [] {}, looping, frames.seconds);
-}
 
 // A copy flies, outside the list's mask: the cell itself belongs to the recycled list.
 void FlyInto(const Node& cell, const Node& target, const Node& sky) {
@@ -63,17 +49,8 @@ Sequence Digest(Node light, std::string frames, Action result) {
     Run(result);
 }
 
-Sequence EquipStarAnimation(Node stars, int count) {
-    for (int i = 0; i < count; ++i) co_await Play(kStarFrames, stars.Find("light").Child(i));
-}
-
 Sequence LightRows(Node status) {
-    for (const Node& row : status.Children()) {
-        const Node glow = row.Show().Find("bg");
-        row.Find("Icon").SetColor(kRowMark);
-        co_await Play(kRowStartFrames, glow);
-        glow.Run(Play(kRowLoopFrames, glow, true));
-    }
+    for (const Node& row : status.Children()) co_await LightRow(row, row.Find("bg"));
 }
 
 void ClearOverlay(const Node& panel) {
@@ -107,9 +84,9 @@ Sequence Celebrate(Ref<Equipment> equip, Node panel) {
     const Node status = panel.Find("Status");
     if (equip->E_Star > kStarsLitBeforeRows) {
         status.Run(LightRows(status));
-        co_await EquipStarAnimation(stars, equip->E_Star);
+        co_await StarAnimation(stars, 0, equip->E_Star);
     } else {
-        stars.Run(EquipStarAnimation(stars, equip->E_Star));
+        stars.Run(StarAnimation(stars, 0, equip->E_Star));
         co_await LightRows(status);
     }
     EquipStarAnimationEnd(panel);
