@@ -4,9 +4,8 @@
 
 #include "battle/skill_catalogue.h"
 #include "battle/weighted_draw.h"
-#include "core/language.h"
-#include "core/notices.h"
 #include "core/player_data.h"
+#include "core/refusal.h"
 #include "dungeon/gamble.h"
 #include "dungeon/odds.h"
 #include "dungeon/run.h"
@@ -95,11 +94,6 @@ void DrawOffers(Room& room) {
     // The pool shrinks as the count grows, so a shop never shows more than about half of what it could.
     Pool pool;
     for (int made = 0; made < most && made < pool.size(); ++made) DrawOffer(pool, room);
-}
-
-bool Refuse(const char* text_key) {
-    ViewManager::PopUpMessage(Language::Get(text_key));
-    return false;
 }
 
 bool Pay(ScrollPrice price) {

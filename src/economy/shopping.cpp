@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/language.h"
 #include "core/notices.h"
 #include "core/player_data.h"
+#include "core/refusal.h"
 #include "economy/ads.h"
 #include "economy/shop_stock.h"
 #include "engine/base/log.h"
@@ -45,11 +45,6 @@ std::vector<Ref<Equipment>> RollPack(const EquipPack& pack) {
     for (int i = 0; i < pack.rolled_pieces; ++i) AddPieceOfRarity(pieces, RollRarity(pack));
     for (int i = 0; i < pack.top_rarity_pieces; ++i) AddPieceOfRarity(pieces, kMaxRarity);
     return pieces;
-}
-
-bool Refuse(std::string_view text_key) {
-    ViewManager::PopUpMessage(Language::Get(text_key));
-    return false;
 }
 
 bool InStock(const std::vector<int>& stock, int index) {

@@ -4,9 +4,8 @@
 #include <iterator>
 
 #include "core/game_data.h"
-#include "core/language.h"
-#include "core/notices.h"
 #include "core/player_data.h"
+#include "core/refusal.h"
 #include "heroes/equip_experience.h"
 #include "heroes/power_index.h"
 #include "heroes/upgrade_checks.h"
@@ -16,11 +15,6 @@
 namespace {
 
 constexpr double kCoinsPerStarStone = 10000;
-
-bool Refuse(const char* key) {
-    ViewManager::PopUpMessage(Language::Get(key));
-    return false;
-}
 
 void UseUp(const EquipFeeds& feeds) {
     for (const Ref<Equipment>& piece : feeds) std::erase(DataManager::data().equipInventory, piece);

@@ -2,10 +2,10 @@
 
 #include "companions/orvulan.h"
 #include "core/game_data.h"
-#include "core/notices.h"
 #include "core/player_data.h"
 #include "core/progression.h"
 #include "core/red_dots.h"
+#include "core/refusal.h"
 #include "heroes/hero_roster.h"
 #include "heroes/power_index.h"
 #include "heroes/upgrade_checks.h"

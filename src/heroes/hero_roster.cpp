@@ -7,6 +7,7 @@
 #include "core/language.h"
 #include "core/notices.h"
 #include "core/player_data.h"
+#include "core/refusal.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "heroes/talents.h"
@@ -32,8 +33,10 @@ struct Bond {
 };
 using Bonds = std::array<Bond, kTopHeroStar>;
 
-constexpr Bonds kMageBonds{{{kMp, "+10%"}, {kMagicAttack, "+3%"}, {kSpeed, "+3%"}, {kHp, "+3%"}, {kMagicDefence, "3%"}}};
-constexpr Bonds kDawnBonds{{{kHp, "+7%"}, {kPhysicalAttack, "+7%"}, {kMagicAttack, "+7%"}, {kMp, "+20%"}, {kSpeed, "+7%"}}};
+constexpr Bonds kMageBonds{
+    {{kMp, "+10%"}, {kMagicAttack, "+3%"}, {kSpeed, "+3%"}, {kHp, "+3%"}, {kMagicDefence, "3%"}}};
+constexpr Bonds kDawnBonds{
+    {{kHp, "+7%"}, {kPhysicalAttack, "+7%"}, {kMagicAttack, "+7%"}, {kMp, "+20%"}, {kSpeed, "+7%"}}};
 
 // Only the words: the effects are DataManager::GetHeroUnlockBonus.
 constexpr std::array<Bonds, kHeroClassCount> kBonds{{

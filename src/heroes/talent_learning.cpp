@@ -10,6 +10,7 @@
 #include "core/notices.h"
 #include "core/player_data.h"
 #include "core/red_dots.h"
+#include "core/refusal.h"
 #include "engine/base/format.h"
 #include "heroes/hero_stats.h"
 #include "heroes/talents.h"
@@ -26,7 +27,8 @@ TreeRowState StateOfRow(const TalentTreeRow& row, int index, OpenColumns& open) 
     TreeRowState state;
     state.is_centre = row.IsCentre();
     if (state.is_centre)
-        state.nodes.push_back({row.skill, {index, 0}, IsLearned({index, 0}), std::ranges::any_of(open, std::identity())});
+        state.nodes.push_back(
+            {row.skill, {index, 0}, IsLearned({index, 0}), std::ranges::any_of(open, std::identity())});
     for (int column = 0; column < kTalentColumns; ++column) {
         if (!state.is_centre)
             state.nodes.push_back({row.talents.at(column), {index, column}, IsLearned({index, column}), open[column]});

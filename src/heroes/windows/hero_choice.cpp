@@ -35,7 +35,7 @@ void SlideFrame(float x) { HeroFrame().KillTweens().TweenAnchorX(x, kSlideSecond
 
 void OpenStory(int hero_class) {
     HeroFrame().Find("StoryPanel").Show().SetText(Language::GetWithCommas(Format("HeroStory_{0}", hero_class)));
-    HeroFrame().Find("BuffPanel").Hide();
+    for (const char* part : {"BuffPanel", "des"}) HeroFrame().Find(part).Hide();
     SlideFrame(kFrameBesideStoryX);
     Page().Find("BackBtn").OnClick([] {
         ChooseHeroDetail(ScreenState<ShownHero>().hero_class);
@@ -109,9 +109,10 @@ void ShowHeroTitle(const Node& title, int hero_class, int name_size) {
 void ChooseHeroDetail(int hero_class) {
     ScreenState<ShownHero>().hero_class = hero_class;
     const Node frame = HeroFrame();
-    for (const char* picture : {"mask/ca", "ca", "locked"}) frame.Find(picture).SetSprite(ViewManager::HeroFigurePath(hero_class));
+    for (const char* picture : {"mask/ca", "ca", "locked"})
+        frame.Find(picture).SetSprite(ViewManager::HeroFigurePath(hero_class));
     ShowHeroTitle(frame.Find("Title"), hero_class, kNameSize);
-    frame.Find("des").SetText(Language::GetWithCommas(Format("HeroDes_{0}", hero_class)));
+    frame.Find("des").Show().SetText(Language::GetWithCommas(Format("HeroDes_{0}", hero_class)));
     SlideFrame(0);
     for (const char* panel : {"StoryPanel", "BuffPanel"}) frame.Find(panel).Hide();
 

@@ -183,4 +183,11 @@ void Hero_star_up_panel() {
     panel.Find("debug").SetActive(GameManager::flags().Debug_Mode);
 }
 
+void ChangeHeroStar(int star) {
+    CurHero().Star = star;
+    DataManager::SaveData();
+    OpenStatusWindow();
+    Hero_star_up_panel();
+}
+
 }  // namespace ViewHome

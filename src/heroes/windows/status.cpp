@@ -42,8 +42,10 @@ void ShowIdentity(const Node& panel, const HeroData& hero) {
     const Node title = panel.Find("Title");
     ShowHeroTitle(title, hero.HeroClass, kNameSize);
     ShowStars(title.Find("Stars"), hero.Star);
-    ViewManager::Set_dmg_card(title.Find("dmg"), TalentManager::GetDmgType(hero.HeroClass), DataManager::Get_hero_eletag());
-    title.Find("power").SetText(Format("{0}:{1}", Language::Get("power_index"), DataManager::GetTotalPowerIndex(false)));
+    ViewManager::Set_dmg_card(title.Find("dmg"), TalentManager::GetDmgType(hero.HeroClass),
+                              DataManager::Get_hero_eletag());
+    title.Find("power").SetText(
+        Format("{0}:{1}", Language::Get("power_index"), DataManager::GetTotalPowerIndex(false)));
 }
 
 void ShowStarButton(const Node& button, const HeroData& hero) {
@@ -66,7 +68,8 @@ void ShowLevelButton(const Node& button) {
 void ShowLevel(const Node& block, const HeroData& hero) {
     block.Find("lvl").SetText(LevelText(hero.Level));
     block.Find("lvl/max").SetText("/" + LevelText(DataManager::GetHeroMaxLvl()));
-    block.Find("dreamlvl").SetText(Format("{0} {1}", Language::Get("max_lvl_can"), DataManager::GetMaxHeroLvlInDungeon()));
+    block.Find("dreamlvl")
+        .SetText(Format("{0} {1}", Language::Get("max_lvl_can"), DataManager::GetMaxHeroLvlInDungeon()));
     const double need = DataManager::Get_ExpNeed_soul_lvl(hero.Level);
     const Node bar = block.Find("exp_bar").SetText(Format("{0:S} {1:F0}/{2:F0}", Language::Get("exp"), hero.EXP, need));
     SetBar(bar, hero.EXP / need);
@@ -103,7 +106,8 @@ void ShowEquipment(const Node& panel, const HeroData& hero) {
         const int slot = block.SiblingIndex();
         const Ref<Equipment> piece = hero.equipOnBody[slot];
         const bool can_be_bettered = std::ranges::count(betterable, slot) > 0;
-        ShowWornSlot(block, slot, piece, [=] { piece ? ShowWornDetail(slot, piece, can_be_bettered) : ChangeSlot(slot); });
+        ShowWornSlot(block, slot, piece,
+                     [=] { piece ? ShowWornDetail(slot, piece, can_be_bettered) : ChangeSlot(slot); });
         block.Find("info").SetText(UpgradeHint(piece));
         if (slot >= kFirstArmourSlot) block.Find("shine").SetActive(wears_set);
     }
@@ -115,7 +119,9 @@ void ShowEquipment(const Node& panel, const HeroData& hero) {
 
 void BindWaysOut(const Node& panel) {
     panel.Find("BackBtn").OnClick([] { StatusWindow().Hide(); });
-    panel.Find("DetailBtn").OnClick([] { ViewManager::ShowHeroDetailStatus(StatusWindow().Find("HeroDetail"), false); });
+    panel.Find("DetailBtn").OnClick([] {
+        ViewManager::ShowHeroDetailStatus(StatusWindow().Find("HeroDetail"), false);
+    });
     panel.Find("StoryBtn").OnClick([] {
         ChooseHeroPanel(0);
         StatusWindow().Find("ChooseHeroPanel/frame/StoryBtn").Press();
@@ -151,6 +157,7 @@ void WireHeroWindows() {
     Actions::Register("HeroPanelScrolling", HeroPanelScrolling);
     Actions::Register("Hero_lvl_up_panel", Hero_lvl_up_panel);
     Actions::Register("Hero_star_up_panel", Hero_star_up_panel);
+    Actions::Register("ChangeHeroStar", ChangeHeroStar);
     Actions::Register("ShowStatusTalent", ShowStatusTalent);
     Actions::Register("TalentSummaryPanel", TalentSummaryPanel);
 }

@@ -109,6 +109,7 @@ void Set(Driver&, Args args) {
         {"mission", MakeMissionCurrent},
         {"energy", [](int value) { DataManager::data().energy = value; }},
         {"hero-level", [](int value) { DataManager::CurHero().Level = value; }},
+        {"hero-exp", [](int value) { DataManager::CurHero().EXP = value; }},
         {"hero-star", [](int value) { DataManager::CurHero().Star = value; }},
         {"smith-level", [](int value) { DataManager::CurHero().EquipSmithLvl = value; }},
         {"smith-exp", [](int value) { DataManager::CurHero().EquipSmithExp = value; }},
