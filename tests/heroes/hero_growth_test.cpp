@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "heroes/hero_roster.h"
 #include "heroes/talent_learning.h"
+#include "heroes/talents.h"
 #include "support/home_rules.h"
 
 namespace {
@@ -22,8 +23,13 @@ protected:
              "MemoryClip_0,记忆,0,1,,,0,0,,0\n"
              "MemoryClip_3,记忆,0,1,,,0,0,,0");
         Rows("Skill", "Skill_HeavyHit,重击,0,1,1,8,重击,1,1,,,,Hit,Hit,");
-        Assets::Override("CSV/TalentTree", "Hero,0\nA,B,C\nA,B,C\nCenter,Skill,Skill_HeavyHit\nA,B,C\n@\n");
+        Restart();
+    }
+
+    void Restart() {
         Start();
+        Assets::Override("CSV/TalentTree", "Hero,0\nA,B,C\nA,B,C\nCenter,Skill,Skill_HeavyHit\nA,B,C\n@\n");
+        TalentTreeManager::Init();
     }
 
     static void ExpectRefusal(bool succeeded, const std::string& key) {
@@ -62,7 +68,7 @@ TEST_F(HeroGrowth, UnlockingTakesAllOrNothingAndKeepsTheCurrentHero) {
     Give(kCoins, 1);
     EXPECT_TRUE(UnlockHero(3));
 
-    Start();
+    Restart();
     EXPECT_EQ(Held(kCoins) + Held("MemoryClip_3"), 0);
     EXPECT_EQ(CurHero().HeroClass, 0);
     ChangeHeroTo(3);
@@ -81,7 +87,7 @@ TEST_F(HeroGrowth, ATenthLevelNeedsClipsCoinsAndAnOlderCat) {
     OrvulanManager::data().Level = 11;
     EXPECT_TRUE(BuyHeroLevel());
 
-    Start();
+    Restart();
     EXPECT_EQ(CurHero().Level, 11);
     EXPECT_EQ(CurHero().EXP, 0);
     EXPECT_EQ(CurHero().TalentPoint, 2);
@@ -123,11 +129,11 @@ TEST_F(HeroGrowth, AResetTakesSkillsBackAndIsSaved) {
     GetTalent("A", kTalentPoints, {0, 0});
     GetSkill("Skill_HeavyHit", kSkillPoints, {2, 0});
     GetSkill("Skill_HeavyHit", kSkillLevelPoints, {2, 0});
-    Start();
+    Restart();
     EXPECT_EQ(CurHero().skillList.at(0)->level, 2);
 
     ResetTalent();
-    Start();
+    Restart();
     EXPECT_EQ(CurHero().TalentPoint, 7);
     EXPECT_TRUE(CurHero().talentLvlDict.empty());
     GetSkill("Skill_HeavyHit", kSkillPoints, {2, 0});
