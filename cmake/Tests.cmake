@@ -6,7 +6,7 @@ file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
 list(FILTER support_sources EXCLUDE REGEX "_main\\.cpp$")
 add_library(support STATIC ${support_sources})
 target_include_directories(support PUBLIC tests)
-target_link_libraries(support PUBLIC game GTest::gtest GTest::gmock PRIVATE ${HTTPLIB_LINK_LIBRARIES})
+target_link_libraries(support PUBLIC game GTest::gtest GTest::gmock PRIVATE ${HTTPLIB_LINK_LIBRARIES} OpenSSL::Crypto)
 add_dependencies(support assets)
 orvulan_target(support <gmock/gmock.h> <gtest/gtest.h>)
 

@@ -11,4 +11,11 @@ void LoadData() { ArchiveManager::Load(SaveFile::Account, data()); }
 
 void SaveData() { ArchiveManager::Save(SaveFile::Account); }
 
+bool AdoptRecord(const Data& record) {
+    if (ArchiveManager::ReadSaveStr<Data>(ArchiveManager::GetSaveStr(record)) != record) return false;
+    data() = record;
+    SaveData();
+    return true;
+}
+
 }  // namespace ServerConnect

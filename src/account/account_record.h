@@ -15,10 +15,17 @@ struct Data {
     std::string lastDownloadTime;
 
     SAVED_FIELDS(userName, userID, CloudKey, channel, lastUploadTime, lastDownloadTime);
+    bool operator==(const Data&) const = default;
 };
 
 Data& data();
 void LoadData();
 void SaveData();
+
+inline bool IsSignedIn() { return !data().userID.empty(); }
+
+/// Makes this the record and saves it. False, with nothing changed, when it holds a text that a save file cannot carry:
+/// use it for whatever comes from outside.
+bool AdoptRecord(const Data& record);
 
 }  // namespace ServerConnect

@@ -4,22 +4,22 @@
 #include <vector>
 
 #include "account/account_record.h"
-#include "core/language.h"
-#include "core/notices.h"
+#include "account/server/requests.h"
+#include "core/android_or_ios.h"
 #include "engine/base/strings.h"
 #include "engine/host/host.h"
 
 namespace ServerConnect {
 namespace {
 
-// The platform's answer reads "id_key". False, with the record untouched, when it holds no id.
+// The platform's answer reads "id_key". False, with the record untouched, for any other.
 bool ThirdPartLogin(const std::string& answer) {
     const std::vector<std::string> pieces = Split(answer, "_");
-    if (Trim(pieces[0]).empty()) return false;
-    data().userName = data().userID = pieces[0];
-    data().CloudKey = pieces.size() > 1 ? pieces[1] : "";
-    SaveData();
-    return true;
+    if (pieces.size() < 2 || Trim(pieces[0]).empty()) return false;
+    Data record = data();
+    record.userName = record.userID = pieces[0];
+    record.CloudKey = pieces[1];
+    return AdoptRecord(record);
 }
 
 }  // namespace
@@ -28,10 +28,16 @@ void ThirdLogin(const Action& on_success, const Action& on_failure) {
     Host::Listen("GooleLoginSuccess", [=](const std::string& answer) {
         if (ThirdPartLogin(answer)) return Run(on_success);
         Run(on_failure);
-        ViewManager::PopUpInfo(Language::Get("info_247"), Language::Get("info_282"));
+        ShowNotice("info_282");
     });
-    Host::Listen("GooleLoginFail", [=](const std::string&) { Run(data().userID.empty() ? on_failure : on_success); });
+    Host::Listen("GooleLoginFail", [=](const std::string&) { Run(IsSignedIn() ? on_success : on_failure); });
     Host::Call("LoginInGoolePlay");
+}
+
+void GooleLoginOut() {
+    AndroidOrIOS::Call("signOut");
+    StopRequests();
+    AdoptRecord({});
 }
 
 }  // namespace ServerConnect

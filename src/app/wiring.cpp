@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "companions/windows/orvulan_window.h"
+#include "account/windows/account_window.h"
 #include "dungeon_view/dungeon_wiring.h"
 #include "economy/windows/idle_panel.h"
 #include "economy/windows/shops_wiring.h"
@@ -19,6 +20,7 @@ void WireFeatures() {
     WireHome();
     WireGoals();
     WireShops();
+    WireAccount();
     WireDreamMap();
     WireIdleBattle();
     WireOrvulan();

@@ -9,6 +9,16 @@ namespace {
 
 constexpr std::pair<std::string_view, std::string Settings::*> kEntries[] = {
     {"web_address", &Settings::web_address},
+    {"account_server", &Settings::account_server},
+    {"app_id", &Settings::AppID},
+    {"signing_secret", &Settings::signing_secret},
+    {"object_store_region", &Settings::object_store_region},
+    {"cloud_address", &Settings::cloud_address},
+    {"cloud_folder", &Settings::cloud_folder},
+    {"cloud_api_key", &Settings::apiKey},
+    {"game_id", &Settings::gameID},
+    {"cloud_password", &Settings::savePass},
+    {"cloud_test_user", &Settings::User_V0},
 };
 
 std::optional<std::string> ApplyLine(std::string_view line) {

@@ -10,6 +10,24 @@ struct Settings {
     /// Where the privacy policy and the terms of use are published.
     std::string web_address;
 
+    /// The account server's scheme, host and port. Without it there is no phone sign-in.
+    std::string account_server;
+    std::string AppID = "14";
+    /// Takes part in signatures and is never sent.
+    std::string signing_secret;
+    std::string object_store_region = "us-east-1";
+
+    /// The folder of a WebDAV server that keeps the backups. Without it they go to `cloud_folder`.
+    std::string cloud_address;
+    /// A relative path starts from the save folder.
+    std::string cloud_folder = "cloud";
+    std::string apiKey;
+    /// The first part of every cloud user name, and of every cloud password.
+    std::string gameID = "001";
+    std::string savePass;
+    /// The account of the cloud test harness.
+    std::string User_V0;
+
     /// Not from the file: "--developer" shows the developer row of the settings windows.
     bool developer = false;
 };

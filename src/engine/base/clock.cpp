@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+
+#include "engine/base/unix_time.h"
 #include <string>
 
 #include "engine/base/numbers.h"
@@ -73,6 +75,17 @@ DateTime Now() {
 }
 
 DateTime UnixEpoch() { return DateTime{kUnixEpochTicks} + (VirtualNow() ? TimeSpan{} : UtcOffsetAt(0)); }
+
+int64_t UnixMilliseconds() {
+    if (VirtualNow()) return (*VirtualNow() - UnixEpoch()).ticks / TimeSpan::kTicksPerMillisecond;
+    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count();
+}
+
+DateTime LocalTimeAt(int64_t unix_milliseconds) {
+    const DateTime utc{kUnixEpochTicks + unix_milliseconds * TimeSpan::kTicksPerMillisecond};
+    return VirtualNow() ? utc : utc + UtcOffsetAt(unix_milliseconds / 1000);
+}
 
 void SetVirtual(DateTime now) { VirtualNow() = now; }
 

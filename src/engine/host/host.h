@@ -34,8 +34,8 @@ struct Behaviour {
     AdvertPlayer play_advert;
     /// With none, pages are only noted in the log.
     std::function<void(const std::string& url)> open_web_page;
-    /// What a platform sign-in answers.
-    std::string profile = "local";
+    /// What a platform sign-in answers: an id, "_" and a key.
+    std::string profile = "local_desktop";
     /// How much of the window's top edge a camera notch hides.
     float notch_pixels = 0;
     bool adverts_load = true;

@@ -113,4 +113,10 @@ std::string Escape(std::string_view text) {
     return escaped;
 }
 
+std::string JoinUrl(std::string_view address, std::string_view path) {
+    if (address.ends_with('/')) address.remove_suffix(1);
+    if (path.starts_with('/')) path.remove_prefix(1);
+    return fmt::format("{}/{}", address, path);
+}
+
 }  // namespace Http

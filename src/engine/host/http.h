@@ -48,5 +48,7 @@ bool IsBusy();
 
 /// Percent-encodes everything but letters, digits and "-._~".
 std::string Escape(std::string_view text);
+/// The two with exactly one slash between them.
+std::string JoinUrl(std::string_view address, std::string_view path);
 
 }  // namespace Http

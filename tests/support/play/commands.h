@@ -37,6 +37,8 @@ void AddGoals(Commands& commands);
 /// Brings up what no tap leads to at that moment.
 void AddShowings(Commands& commands);
 void AddRewardShowings(Commands& commands);
+/// An account server on this machine.
+void AddAccountCommands(Commands& commands);
 
 /// Runs a script to its end. A failure is thrown again with the name and line put before it.
 void RunScript(Driver& driver, const Commands& commands, std::istream& script, const std::string& name);

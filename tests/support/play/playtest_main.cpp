@@ -23,6 +23,7 @@ struct Options {
 Commands AllCommands(const Options& options) {
     Commands commands;
     AddPlayerCommands(commands, options.gallery);
+    AddAccountCommands(commands);
     AddPreparations(commands);
     AddFights(commands);
     AddGoals(commands);
