@@ -49,6 +49,7 @@ protected:
     static void Expect(const Action& transfer, const char* dialog) {
         transfer();
         FinishRequests();
+        PassTime(0);  // the folder takes a frame of its own
         EXPECT_THAT(std::exchange(Told().infos, {}), ElementsAre(Language::Get(dialog)));
     }
 
@@ -84,8 +85,9 @@ TEST_F(Backup, PacksTheNineFilesThatExistInOrder) {
         names.push_back(name);
         EXPECT_EQ(bytes, Files::Read(Files::SaveDirectory() / name));
     }
-    EXPECT_THAT(names, ElementsAre("AchievementSaveData", "OrvulanSaveData", "DataManagerSaveData", "GameManagerSaveData",
-                                   "QuestManagerSaveData", "RoutineSaveData", "ShopManagerSaveData", "WelfareSaveData"));
+    EXPECT_THAT(names,
+                ElementsAre("AchievementSaveData", "OrvulanSaveData", "DataManagerSaveData", "GameManagerSaveData",
+                            "QuestManagerSaveData", "RoutineSaveData", "ShopManagerSaveData", "WelfareSaveData"));
 }
 
 TEST_F(Backup, ThroughTheFolder) {
@@ -171,7 +173,8 @@ TEST_F(Backup, BadPacksChangeNothing) {
 
 TEST_F(Backup, RestoresOnlyTheGamesOwnFiles) {
     const auto offline = SaveFolder::Read(SaveFile::Offline);
-    PutInCloud(ZipManager::CompressMulti({{"settings.ini", "x"}, {"OfflineSaveData", "x"}, {"RoutineSaveData", "y"}}).value());
+    PutInCloud(
+        ZipManager::CompressMulti({{"settings.ini", "x"}, {"OfflineSaveData", "x"}, {"RoutineSaveData", "y"}}).value());
     Expect(DownloadSaveFile, "info_100");
     EXPECT_EQ(SaveFolder::Read(SaveFile::Routines), "y");
     EXPECT_EQ(SaveFolder::Read(SaveFile::Offline), offline);
