@@ -11,6 +11,7 @@
 #include "items/windows/forge.h"
 #include "items/windows/workshop/smithing_window.h"
 #include "missions/windows/goals_wiring.h"
+#include "home/tutorial/tutorial.h"
 #include "shell/shell_wiring.h"
 
 void WireFeatures() {
@@ -27,6 +28,7 @@ void WireFeatures() {
     WireWorkshops();
     WireForge();
     WireHeroWindows();
+    WireTutorial();
 
     // The dungeon screen
     WireDungeonScreen();

@@ -85,7 +85,7 @@ void OfferTheCatHerFood() {
 void ResumeTutorial() {
     ShowHomeControls(false);
     ShowHeaderShop(false);
-    Port<TutorialStart>().ResumeTutorial(GameManager::data().toturIndex);
+    Port<TutorialStart>().StartTutorialIntro(GameManager::data().toturIndex);
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 #include "shell/canvases.h"
 #include "shell/transitions.h"
 
-void TutorialStart::StartTutorialIntro(const std::string& /*step*/) { ViewManager::HomePage(); }
-
 namespace ViewManager {
 namespace {
 

@@ -31,10 +31,8 @@ class TutorialStart {
 public:
     virtual ~TutorialStart() = default;
 
-    /// With no tutorial, the game begins at home.
-    virtual void StartTutorialIntro(const std::string& step);
-    /// The home page has come up with the tutorial unfinished.
-    virtual void ResumeTutorial(const std::string& /*step*/) {}
+    /// Also when the home page has come up with the tutorial unfinished.
+    virtual void StartTutorialIntro(const std::string& /*step*/) {}
 };
 
 namespace ViewManager {

@@ -69,7 +69,8 @@ void ReadDialogue(Driver& driver, const Arguments&) {
     driver.Until("DialogWindow");
     for (int taps = 0; FindForScript("DialogWindow").IsVisible(); ++taps) {
         if (taps == kMostTaps) throw StepFailure("the dialogue never ended");
-        driver.Tap("DialogWindow");
+        const Node answer = FindForScript("DialogWindow/ChoosePanel/1");
+        driver.Tap(answer.IsVisible() ? answer : FindForScript("DialogWindow"));
         driver.Wait(0.3);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "support/play/commands.h"
 #include "support/play/run_bot.h"
+#include "support/play/tutorial_bot.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -28,6 +29,9 @@ Commands AllCommands(const Options& options) {
     AddFights(commands);
     AddGoals(commands);
     AddShowings(commands);
+    commands["bot tutorial"] = [](Driver& driver, const Arguments& args) {
+        PlayTutorial(driver, args.Count() > 0 ? args.Word(0) : "null");
+    };
     commands["bot run"] = [](Driver& driver, const Arguments&) { PlayRun(driver); };
     AddRewardShowings(commands);
     return commands;

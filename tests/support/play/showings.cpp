@@ -12,6 +12,7 @@
 #include "heroes/equip_generation.h"
 #include "home/item_reveal.h"
 #include "items/inventory.h"
+#include "home/tutorial/tutorial.h"
 #include "shell/canvases.h"
 #include "shell/effects/effects.h"
 #include "shell/effects/skill_effects.h"
@@ -82,6 +83,7 @@ void AddShowings(Commands& commands) {
         {"show skill", ShowSkillEffect},
         {"show dot", [](Driver&, Args args) { RedDotManager::UpdateRedDot(args.Word(0), true); }},
         {"show dialogue", [](Driver&, Args args) { ConversationManager::StartConversation(args.Word(0)); }},
+        {"show tutorial", [](Driver&, Args args) { ViewManager::StartTutorialIntro(args.Word(0)); }},
         {"show question", [](Driver&, Args args) { ViewManager::PopUpYesOrNo(Language::Get(args.Word(0)), {}); }},
         {"show banner", [](Driver&, Args args) { ViewManager::AchievePop(Language::Get(args.Word(0))); }},
         {"show advert", [](Driver&, Args) { Host::behaviour().play_advert([](bool) {}); }},
