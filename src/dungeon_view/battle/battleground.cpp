@@ -111,7 +111,7 @@ void RefreshMonsterSlot(const Node& slot, const Fighter& monster) {
     Refresh_Buffs_Effect(slot, *monster);
     Refresh_Buffs_txt(slot.Find("Header/Buffs"), *monster);
     AnnounceNextAction(slot.Find("Header/Skill"), *monster);
-    slot.Find("ConfigBtn").SetActive(GameManager::flags().Debug_Mode);
+    slot.Find("ConfigBtn").SetActive(GameManager::flags().Debug_Mode).OnClick([monster] { OpenBattleConfigPanel(monster); });
 }
 
 }  // namespace
