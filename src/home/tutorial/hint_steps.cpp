@@ -4,8 +4,10 @@
 
 #include "core/language.h"
 #include "core/notices.h"
+#include "engine/widgets/button.h"
 #include "home/tutorial/steps.h"
 #include "shell/canvases.h"
+#include "shell/window_parts.h"
 
 namespace Tutorial {
 namespace {
@@ -25,34 +27,37 @@ void BeginLesson(std::initializer_list<const char*> keys, const char* next) {
 }
 
 /// A tap on the copy presses the control itself.
-Node HighlightAndPress(std::string_view path, const char* next) {
-    return HighlightOnly(path, [control = FindWindow(path), go_on = GoTo(next)] {
+Node PassTapOn(const Node& control, const char* next) {
+    return PointAt(Copy(control).Remove<Button>(), [control, go_on = GoTo(next)] {
         control.Press();
         go_on();
     });
 }
 
-void PointAtThePlaster() {
-    HighlightAndPress("DunItemWindow/ScrollView/Viewport/Content/Item_BA_27", "null").SetSize(kSlotSize);
-}
-
-void PointAtThePiece() {
-    HighlightAndPress("ItemWindow/ScrollView/Viewport/Content/TutorTarget", "equip_skill2").SetSize(kSlotSize);
+/// A bag's cells are recycled, so they are known only by what they show. With no such cell the lesson ends.
+void PointAtCell(std::string_view bag, std::string_view icon, const char* next) {
+    for (const Node& cell : ListContent(FindWindow(bag)).Children()) {
+        const Node picture = cell.TryFind("Icon");
+        if (!picture.IsVisible() || !picture.SpritePath().starts_with(icon)) continue;
+        PassTapOn(cell, next).SetSize(kSlotSize);
+        return;
+    }
+    Panel().Hide();
 }
 
 void PointAtWear() {
     DimAfresh(1);
-    HighlightAndPress("ItemWindow/EquipDetailPanel/Button/ChangeBtn", "equip_skill3");
+    PassTapOn(FindWindow("ItemWindow/EquipDetailPanel/Frame/equip"), "equip_skill3");
 }
 
 constexpr Step kSteps[] = {
     {"battle_potion", [] { BeginLesson({"cat_talk_0", "cat_talk_1"}, "battle_potion1"); }},
-    {"battle_potion1", [] { HighlightAndPress("DungeonPage/Status/Bag", "battle_potion2"); }},
+    {"battle_potion1", [] { PassTapOn(FindWindow("DungeonPage/Status/Bag"), "battle_potion2"); }},
     {"battle_potion2", [] { Talk({"cat_talk_2", "cat_talk_3", "cat_talk_4"}, "battle_potion3"); }},
-    {"battle_potion3", PointAtThePlaster},
+    {"battle_potion3", [] { PointAtCell("DunItemWindow", "ItemIcon/Item_BA_27", "null"); }},
 
     {"equip_skill", [] { BeginLesson({"cat_talk_5", "cat_talk_6"}, "equip_skill1"); }},
-    {"equip_skill1", PointAtThePiece},
+    {"equip_skill1", [] { PointAtCell("ItemWindow", "EquipIcon/", "equip_skill2"); }},
     {"equip_skill2", PointAtWear},
     {"equip_skill3", [] { Talk({"cat_talk_7", "cat_talk_8", "cat_talk_9"}, "null"); }},
 };
