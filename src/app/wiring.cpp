@@ -2,6 +2,7 @@
 
 #include "companions/windows/orvulan_window.h"
 #include "account/windows/account_window.h"
+#include "devtools/windows/debug_page.h"
 #include "dungeon_view/dungeon_wiring.h"
 #include "economy/windows/idle_panel.h"
 #include "economy/windows/shops_wiring.h"
@@ -32,4 +33,6 @@ void WireFeatures() {
 
     // The dungeon screen
     WireDungeonScreen();
+
+    WireDeveloperTools();
 }

@@ -1,3 +1,4 @@
+#include "devtools/windows/battle_tools.h"
 #include "dungeon_view/battle/battleground.h"
 
 #include <cmath>

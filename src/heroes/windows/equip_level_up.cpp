@@ -3,6 +3,8 @@
 #include "core/language.h"
 #include "core/notices.h"
 #include "core/player_data.h"
+#include "devtools/progress_cheats.h"
+#include "devtools/windows/cheat_rows.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "heroes/equip_experience.h"
@@ -90,6 +92,10 @@ void Equip_lvlup_panel(const Ref<Equipment>& equip, const Node& win, bool refres
         Equip_lvlup_helper(panel, *equip);
     });
     const auto redraw = [=] { Equip_lvlup_panel(equip, win, false); };
+    BindCheatRow(panel, kCheatLevels, [equip, redraw](int levels) {
+        GameManager::AddEquipLvl(*equip, levels);
+        redraw();
+    });
     BindFilterAndSort(panel.Find("ScrollView"), redraw, [redraw] {
         equipFeeds().clear();
         redraw();

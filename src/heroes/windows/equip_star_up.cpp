@@ -3,6 +3,8 @@
 #include "core/game_data.h"
 #include "core/language.h"
 #include "core/notices.h"
+#include "devtools/progress_cheats.h"
+#include "devtools/windows/cheat_rows.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "heroes/windows/equip_animations.h"
@@ -16,7 +18,7 @@
 namespace ViewHome {
 namespace {
 
-constexpr int kFirstCheatStar = 3;
+constexpr int kCheatStars[] = {3, 4, 5};
 
 void ShowBeforeAndAfter(const Node& panel, const Ref<Equipment>& equip) {
     const auto show = [&](const char* side, const Ref<Equipment>& piece) {
@@ -56,15 +58,11 @@ void BuyStar(const Node& panel, const Ref<Equipment>& equip, const Node& win) {
     EquipStarUpAnimation(equip, panel.Find("Panel"));
 }
 
-void ChangeEquipStar(const Ref<Equipment>& equip, int star, const Node& win) {
-    equip->E_Star = star;
-    GameManager::SaveGame();
-    Equip_starup_panel(equip, win, false);
-}
-
 void BindCheats(const Node& panel, const Ref<Equipment>& equip, const Node& win) {
-    for (const Node& button : panel.Find("debug").SetActive(GameManager::flags().Debug_Mode).Children())
-        button.OnClick([=] { ChangeEquipStar(equip, kFirstCheatStar + button.SiblingIndex(), win); });
+    BindCheatRow(panel, kCheatStars, [equip, win](int star) {
+        GameManager::ChangeEquipStar(*equip, star);
+        Equip_starup_panel(equip, win, false);
+    });
 }
 
 }  // namespace
