@@ -18,7 +18,7 @@ TestClass::Data& TestClass::data() { return AppState<Data>(); }
 
 std::string TestClass::ToString() const {
     Log::Info("---START---");
-    LogField("DateTime", date.ToIso());
+    LogField("DateTime", std::to_string(date.ticks));
     LogField("int[]", fmt::format("{}", fmt::join(iarray, ",")));
     LogField("Data", std::to_string(data().boo));
     return "---END---";
