@@ -45,6 +45,11 @@ void PointAtCell(std::string_view bag, std::string_view icon, const char* next) 
     Panel().Hide();
 }
 
+/// A fight has a bag window of its own.
+void PointAtThePlaster() {
+    PointAtCell(FindWindow("DunItemWindow").IsActive() ? "DunItemWindow" : "ItemWindow", "ItemIcon/Item_BA_27", "null");
+}
+
 void PointAtWear() {
     DimAfresh(1);
     PassTapOn(FindWindow("ItemWindow/EquipDetailPanel/Frame/equip"), "equip_skill3");
@@ -54,7 +59,7 @@ constexpr Step kSteps[] = {
     {"battle_potion", [] { BeginLesson({"cat_talk_0", "cat_talk_1"}, "battle_potion1"); }},
     {"battle_potion1", [] { PassTapOn(FindWindow("DungeonPage/Status/Bag"), "battle_potion2"); }},
     {"battle_potion2", [] { Talk({"cat_talk_2", "cat_talk_3", "cat_talk_4"}, "battle_potion3"); }},
-    {"battle_potion3", [] { PointAtCell("DunItemWindow", "ItemIcon/Item_BA_27", "null"); }},
+    {"battle_potion3", PointAtThePlaster},
 
     {"equip_skill", [] { BeginLesson({"cat_talk_5", "cat_talk_6"}, "equip_skill1"); }},
     {"equip_skill1", [] { PointAtCell("ItemWindow", "EquipIcon/", "equip_skill2"); }},
