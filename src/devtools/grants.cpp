@@ -118,7 +118,7 @@ void UnlockAllDoll() {
     for (const auto& [id, row] : DollManager::dataDict()) {
         if (!DataManager::If_have_doll(id)) DataManager::data().dolls.push_back(DollManager::GetDoll(id));
     }
-    DollManager::SortDolls();
+    DataManager::SortDolls();
     DataManager::SaveData();
 }
 
