@@ -88,6 +88,8 @@ void PresentMissionStrip() {
     strip.KillTweens().SetAnchoredPosition(kStripAway);
     strip.Find("in").Show().OnClick([strip] { SlideStrip(strip, false); });
     strip.Find("out").OnClick([strip] { SlideStrip(strip, true); });
+    // Most of the room opens with the first hand-in, which a new player must not overlook.
+    if (finished && GameManager::data().missionIndex == 0) SlideStrip(strip, false);
 
     if (GameManager::IsStoryOver()) strip.Hide();
     const std::string id = MissionManager::MissionId(GameManager::data().missionIndex);

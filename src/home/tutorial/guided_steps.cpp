@@ -30,6 +30,7 @@ constexpr int kGiftClips = 10;
 constexpr int kGiftCoins = 1000;
 constexpr char kFirstMission[] = "Mission_0";
 constexpr char kFirstDream[] = "Dungeon_0";
+constexpr Vec2 kLabelOnFace{0, 6};
 constexpr Vec2 kLocationCloseUp{115, 392};
 
 Node HeroChoice() { return FindWindow("StatusWindow/ChooseHeroPanel"); }
@@ -72,7 +73,9 @@ void RememberTheKnight() {
 /// Only a rehearsal: the first hero is owned from the start.
 void PointAtUnlock() {
     OpenHeroChoice();
-    Highlight("StatusWindow/ChooseHeroPanel/frame/unlockBtn", GoTo("init22")).Find("stone").Hide();
+    const Node copy = Highlight("StatusWindow/ChooseHeroPanel/frame/unlockBtn", GoTo("init22"));
+    copy.Find("stone").Hide();
+    copy.Find("Text").SetLocalPosition(kLabelOnFace);
     HeroChoice().Find("frame/statusBtn").Hide();
     HeroChoice().Find("usepanel/btn").Hide();
 }
@@ -110,7 +113,7 @@ void PointAtTheMission() {
     ShowPlainPanel();
     DimAfresh(1);
     for (const char* path : kOutOfTheStory) ViewHome::HomeRoot().Find(path).Show();
-    ViewHome::ShowHomeControls(true);
+    ViewHome::HomePage(false);
     FindWindow("HomePage/BotLine/mission/in").Press();
     Highlight("HomePage/BotLine/mission", GoTo("init26"));
 }
