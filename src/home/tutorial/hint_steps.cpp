@@ -12,6 +12,7 @@
 namespace Tutorial {
 namespace {
 
+constexpr int kItemsTab = 1;
 constexpr Vec2 kSlotSize{160, 160};
 
 void Talk(std::initializer_list<const char*> keys, const char* next) {
@@ -45,9 +46,11 @@ void PointAtCell(std::string_view bag, std::string_view icon, const char* next) 
     Panel().Hide();
 }
 
-/// A fight has a bag window of its own.
+/// A fight has a bag of its own. The map's bag opens on the equipment.
 void PointAtThePlaster() {
-    PointAtCell(FindWindow("DunItemWindow").IsActive() ? "DunItemWindow" : "ItemWindow", "ItemIcon/Item_BA_27", "null");
+    const bool fighting = FindWindow("DunItemWindow").IsActive();
+    if (!fighting) FindWindow("ItemWindow/NavBar").Child(kItemsTab).Press();
+    PointAtCell(fighting ? "DunItemWindow" : "ItemWindow", "ItemIcon/Item_BA_27", "null");
 }
 
 void PointAtWear() {
