@@ -8,6 +8,7 @@
 #include "core/notices.h"
 #include "core/player_data.h"
 #include "core/progression.h"
+#include "devtools/progress_cheats.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
@@ -184,8 +185,7 @@ void Hero_star_up_panel() {
 }
 
 void ChangeHeroStar(int star) {
-    CurHero().Star = star;
-    DataManager::SaveData();
+    GameManager::ChangeHeroStar(star);
     OpenStatusWindow();
     Hero_star_up_panel();
 }
