@@ -43,12 +43,23 @@ Node Panel() { return HomeRoot().Find("WelfarePanel"); }
 /// taking one up again subtracts only the time that nobody has counted.
 void StampCountdowns() { WelfareManager::data().CloseTime = AndroidOrIOS::GetTimeStamp(); }
 
+/// A dull face, unlike dimming, leaves the countdown readable.
+void TintButton(const GiftCard& card) {
+    ShowAvailable(card.Button(), card.Button().IsInteractable(), card.Gift().needs_ad ? "green" : "gold");
+}
+
+Sequence CountDown(GiftCard card, int seconds) {
+    ShowAvailable(card.Button(), false);
+    const std::string label = Language::Get("info_43") + "\n";
+    co_await GameManager::StartTimer(seconds, card.Button().Find("info"), card.slot, label, card.id);
+    TintButton(card);
+}
+
 /// At 0 seconds the button at once offers the next claim, or says that there is none today.
 void Rest(const GiftCard& card, int seconds) {
     SequenceHandle& timer = ScreenState<Countdowns>().TimeControll.at(card.slot);
     timer.Stop();
-    timer = ScreenSequences().Start(GameManager::StartTimer(seconds, card.Button().Find("info"), card.slot,
-                                                            Language::Get("info_43") + "\n", card.id));
+    timer = ScreenSequences().Start(CountDown(card, seconds));
 }
 
 void ShowUsesLeft(const GiftCard& card) {
@@ -79,10 +90,10 @@ void FillCard(const GiftCard& card) {
     card.face.Find("des").SetText(WelfareManager::GetDes(card.id));
     ShowUsesLeft(card);
     card.Button().OnClick([card] { Claim(card); }).Find("Image").SetActive(gift.needs_ad);
-    ShowAvailable(card.Button(), true, gift.needs_ad ? "green" : "gold");
 
     const WelfareManager::Data& welfare = WelfareManager::data();
     GameManager::OfferClaim(card.Button().Find("info"), card.slot, card.id);
+    TintButton(card);
     if (!welfare.Time.at(card.slot).empty())
         Rest(card, GameManager::TimeTranlate(welfare.Time.at(card.slot), welfare.CloseTime));
 }
