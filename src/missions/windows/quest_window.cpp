@@ -8,6 +8,7 @@
 #include "companions/windows/doll_case.h"
 #include "core/language.h"
 #include "core/notices.h"
+#include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "items/inventory.h"
@@ -131,6 +132,7 @@ void CloseOffer(bool is_doll) {
 
 void OpenQuestWindow() {
     const Node window = Window().Show();
+    for (const char* question : {"AddSlotPanel", "AcceleratePanel", "GiveupQuestPanel"}) window.Find(question).Hide();
     Redraw(ListStart::Top);
     window.Find("BackBtn").OnClick([window] { window.Hide(); });
     window.Find("AddSlotPanel/yesbtn").OnClick(BuySlot);
