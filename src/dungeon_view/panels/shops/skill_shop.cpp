@@ -101,7 +101,7 @@ void OpenSkillDetailPanel(const Deal& deal) {
 void FillCard(const Node& card, const Deal& deal) {
     const ScrollOffer& offer = deal.offer;
     card.Find("ItemBlock/Name")
-        .SetText(Format("<color=#FFC23D>{0}</color>{1}", LevelText(offer.known_level + 1), NameOf(offer)));
+        .SetText(Format("<color=#FFC23D>{0}</color> {1}", LevelText(offer.known_level + 1), NameOf(offer)));
     card.Find("ItemBlock/Icon").SetSprite(IconOf(offer));
     card.Find("ItemBlock").OnClick([deal] { OpenSkillDetailPanel(deal); });
     card.Find("hint").SetActive(offer.known_level > 0 && !offer.sold);
