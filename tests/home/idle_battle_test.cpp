@@ -57,6 +57,7 @@ TEST_F(IdleBattlePage, BehindAnotherWindowItGoesOnWithoutRedraws) {
     IdlePage().Find("Header/Back").Press();
     OpenPhoneWindow();
     for (const char* clock : {"Header/Time", "PhoneWindow/Top/Time"}) FindWindow(clock).Hide();
+    FindWindow("HomePage/bg/HomeBtn-Middle/Quest").Hide();  // a commission arrives meanwhile
     RunFrames(2);
     DrawFrame();
     EXPECT_GT(RoomsIn(60), 0);
