@@ -8,15 +8,12 @@
 #include "core/player_data.h"
 #include "engine/base/strings.h"
 
-namespace DataManager {
-namespace {
-
 std::string DollOfClip(const Item& clip) {
     const std::vector<std::string> words = Split(clip.id, "_");
     return words.size() < 3 ? "" : words[1] + "_" + words[2];
 }
 
-}  // namespace
+namespace DataManager {
 
 void SortDolls() {
     std::ranges::stable_sort(data().dolls, std::greater{},

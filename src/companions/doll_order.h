@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/records/item.h"
 #include "core/records/record.h"
+
+// "Doll_5" for "Clip_Doll_5".
+std::string DollOfClip(const Item& clip);
 
 namespace DataManager {
 

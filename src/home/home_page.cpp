@@ -1,5 +1,6 @@
 #include "home/home_page.h"
 
+#include "companions/doll_growth.h"
 #include "companions/orvulan.h"
 #include "companions/windows/orvulan_window.h"
 #include "core/audio_manager.h"
@@ -25,13 +26,11 @@
 namespace ViewHome {
 namespace {
 
-constexpr int kDollCaseCatLevel = 5;
-
 constexpr const char* kManagedWindows[] = {
     "StatusWindow",   "SettingWindow", "MissionWindow",          "PhoneWindow",
     "CalendarWindow", "DollCase",      "HomePage/DeliveryPanel", "HomePage/WelfarePanel"};
-constexpr const char* kControls[] = {"bg/HomeBtn-Fraze", "bg/HomeBtn-Far", "bg/HomeBtn-Middle",
-                                     "HomeBtn-Close",    "BotLine",        "PromoBar", "OfflineFrameTop"};
+constexpr const char* kControls[] = {"bg/HomeBtn-Fraze", "bg/HomeBtn-Far", "bg/HomeBtn-Middle", "HomeBtn-Close",
+                                     "BotLine",          "PromoBar",       "OfflineFrameTop"};
 constexpr const char* kAfterFirstMission[] = {"BotLine/Chara",
                                               "BotLine/Contact",
                                               "BotLine/Item",
@@ -53,7 +52,7 @@ void ClearTheView() {
 
 void PresentBottomBar() {
     PresentHeroCard();
-    HomeRoot().Find("BotLine/Contact/Lock").SetActive(!CatHasLevel(kDollCaseCatLevel));
+    HomeRoot().Find("BotLine/Contact/Lock").SetActive(!CatHasLevel(DollManager::kDollCaseCatLevel));
     HomeRoot().Find("BotLine/Item").OnClick([] { OpenItemWindow("Equip", [] { HomePage(true); }); });
 }
 
@@ -73,7 +72,10 @@ void ApplyStoryGate() {
     const bool open = GameManager::data().missionIndex >= 1;
     for (const char* path : kAfterFirstMission) HomeRoot().Find(path).SetActive(open);
     HomeRoot().Find("BotLine").Get<Image>().SetEnabled(open);
-    HomeRoot().Find("bg/HomeBtn-Middle/Talk/forge").SetActive(CatHasLevel(Forge::kCatLevel)).OnClick(OpenForgeWithTheCat);
+    HomeRoot()
+        .Find("bg/HomeBtn-Middle/Talk/forge")
+        .SetActive(CatHasLevel(Forge::kCatLevel))
+        .OnClick(OpenForgeWithTheCat);
 }
 
 void OfferTheCatHerFood() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "companions/dolls.h"
+#include "companions/doll_growth.h"
 #include "companions/orvulan.h"
 #include "core/key_value_store.h"
 #include "core/language.h"
@@ -34,15 +34,7 @@ bool Holds(const std::string& id, double count) {
     return stack && stack->num >= count;
 }
 
-bool SummonsNewDoll(const Ref<Item>& stack) {
-    constexpr std::string_view kClipPrefix = "Clip_";
-    if (!stack->id.starts_with("Clip_Doll")) return false;
-    const std::string doll_id = stack->id.substr(kClipPrefix.size());
-    if (DataManager::If_have_doll(doll_id)) return false;
-    const Ref<Doll> unsummoned = DollManager::GetDoll(doll_id);
-    unsummoned->star = 0;
-    return stack->num >= DollManager::Get_starup_cost(*unsummoned);
-}
+bool CanWake(const Doll& doll) { return DollManager::HeldClips(doll.ID) >= DollManager::SummonCost(doll.ID); }
 
 bool Betters(const Ref<Equipment>& piece, int slot) {
     const Ref<Equipment>& worn = DataManager::CurHero().equipOnBody[slot];
@@ -76,9 +68,7 @@ void Cat_check_reddot() {
 }
 
 void CheckDollReddot() {
-    const DataManager::Data& player = DataManager::data();
-    RedDotManager::UpdateRedDot("Home_Doll", std::ranges::any_of(player.ItemInventory, SummonsNewDoll) ||
-                                                 std::ranges::any_of(player.SpItemInventory, SummonsNewDoll));
+    RedDotManager::UpdateRedDot("Home_Doll", std::ranges::any_of(DollManager::SleepingDolls(), CanWake));
 }
 
 void CheckHeroClipReddot() {
