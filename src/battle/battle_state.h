@@ -23,7 +23,8 @@ using MonsterSlots = std::array<Fighter, kMonsterSlots>;
 struct BattleState {
     /// From StartFighting until the fight is won, lost or fled.
     bool fighting = false;
-    /// The hero's cards are on offer and the fight waits for the player. Cards and items work only then. The screen reads this and never writes it.
+    /// The hero's cards are on offer and the fight waits for the player. Cards and items work only then. The screen
+    /// reads this and never writes it.
     bool playerTurn = false;
     /// The screen sets this when a doll's bubble is tapped: the hero gets the turn back after the doll's skill.
     bool doll_skill = false;
@@ -57,6 +58,11 @@ std::vector<Fighter> Occupants(std::span<const Fighter> slots);
 namespace GameManager {
 
 BattleState& battle();
+
+/// The slots, for those who only look at them.
+inline const HeroSlots& GetHeroesOnBat() { return battle().heroesInBattle; }
+inline const MonsterSlots& Get_monsters_onbat() { return battle().monstersInBattle; }
+inline const Fighter& Get_monster_onbat_by_index(int slot) { return battle().monstersInBattle[slot]; }
 
 /// The unit exists and has at least 1 HP.
 bool Battle_isAlive(const Fighter& unit);

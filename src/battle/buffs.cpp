@@ -71,7 +71,8 @@ bool ActAtTurnStart(const Fighter& unit, const Buff& buff) {
         }
         case BuffType::Poison: {
             const double change = Battle_ChangeHP(unit, -(unit->HP * buff.num), DamageType::Magical);
-            Port<BattleView>().BattleAnim(unit, FighterAnim::Hurt, HarmText(change, "bat_msg_poison"), TextTint::Magical);
+            Port<BattleView>().BattleAnim(unit, FighterAnim::Hurt, HarmText(change, "bat_msg_poison"),
+                                          TextTint::Magical);
             break;
         }
         default: return false;
@@ -89,9 +90,9 @@ Ref<Buff> AddBuff(HeroInDungeon& unit, std::string_view name, BuffType kind, int
 }
 
 Ref<Buff> AddHiddenBuff(HeroInDungeon& unit, std::string_view name, BuffType kind, int rounds, double num) {
- Ref<Buff> buff = AddBuff(unit, name, kind, rounds, num);
- buff->show = false;
- return buff;
+    Ref<Buff> buff = AddBuff(unit, name, kind, rounds, num);
+    buff->show = false;
+    return buff;
 }
 
 void AddDefenceBuff(HeroInDungeon& unit, std::string_view name, int rounds, double factor) {
@@ -119,7 +120,8 @@ void GameManager::Battle_BuffCheckout(const Fighter& unit) {
         Expire(unit, *buff);
     }
     for (const Ref<Skill>& skill : unit->skillList) {
-        if (skill && skill->id == SkillType::Skill_MonBuff3 && unit->round < kQuickeningRounds) unit->SPE *= kQuickening;
+        if (skill && skill->id == SkillType::Skill_MonBuff3 && unit->round < kQuickeningRounds)
+            unit->SPE *= kQuickening;
     }
 }
 
@@ -133,7 +135,12 @@ std::vector<Buff> GameManager::Battle_get_combined_buffs(const HeroInDungeon& un
         }
         same->roundsLeft = std::max(same->roundsLeft, buff->roundsLeft);
         same->num = std::max(same->num, buff->num);
-        same->show = same->show || buff->show;
+        if (buff->show && !same->show) {
+            // A hidden buff's name is not meant for the player.
+            same->show = true;
+            same->name = buff->name;
+            same->des = buff->des;
+        }
     }
     return combined;
 }

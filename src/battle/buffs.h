@@ -26,7 +26,8 @@ namespace GameManager {
 /// One round of the unit's buffs passes; those that run out are removed and give back what they changed.
 void Battle_BuffCheckout(const Fighter& unit);
 
-/// Copies of the unit's buffs, one for each kind, with the most rounds and the greatest value of that kind.
+/// Copies of the unit's buffs, one for each kind, with the most rounds and the greatest value of that kind. A
+/// copy is named after the first of its kind that is shown.
 std::vector<Buff> Battle_get_combined_buffs(const HeroInDungeon& unit);
 
 }  // namespace GameManager

@@ -83,4 +83,10 @@ void Battle_BuryAHero(Fighter unit) {
     RedrawBattle();
 }
 
+void BuryDeadMonsters() {
+    for (const Fighter& monster : battle().monstersInBattle) {
+        if (monster && !Battle_isAlive(monster)) Battle_BuryAHero(monster);
+    }
+}
+
 }  // namespace GameManager

@@ -10,5 +10,7 @@ void Battle_AfterAttackCheck(Fighter giver, Fighter taker);
 
 /// Empties a monster's slot and reports the kill. Heroes and dolls stay where they fell.
 void Battle_BuryAHero(Fighter unit);
+/// Does that for every monster that has fallen and still holds its slot.
+void BuryDeadMonsters();
 
 }  // namespace GameManager

@@ -47,7 +47,8 @@ void ForEachTimeline(Visit visit) {
 }
 
 double HeroWaitFactor() {
-    return (DungeonManager::IfHaveDreamItem("DItem_12") ? 0.5 : 1) * (DungeonManager::IfHaveDreamItem("DItem_13") ? 2 : 1);
+    return (DungeonManager::IfHaveDreamItem("DItem_12") ? 0.5 : 1) *
+           (DungeonManager::IfHaveDreamItem("DItem_13") ? 2 : 1);
 }
 
 // A tie goes to whoever is visited first.
@@ -105,13 +106,6 @@ void StartNextTurn() {
     }
 }
 
-void BuryDeadMonsters() {
-    for (const Fighter& monster : battle().monstersInBattle) {
-        if (monster && !Battle_isAlive(monster)) Battle_BuryAHero(monster);
-    }
-    RedrawBattle();
-}
-
 void RunQueuedEvent() {
     Ref<BattleEvent> event = std::move(battle().eventList.front());
     battle().eventList.pop_front();
@@ -126,6 +120,7 @@ void StartOneRoundBattle() {
     if (!state.fighting) return;
     if (debug().debug_winFight) state.monstersInBattle = {};
     BuryDeadMonsters();
+    RedrawBattle();
 
     if (std::ranges::none_of(state.monstersInBattle, Battle_isAlive)) {
         WinFight();

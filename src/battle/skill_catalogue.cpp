@@ -52,7 +52,7 @@ std::string GetName(const std::string& id) { return RowOf(id).Text(InLanguage(Co
 std::string GetDes(const std::string& id, int level, bool of_buff) {
     const Col column = of_buff ? InLanguage(Col::BuffDes, Col::BuffDesEn) : InLanguage(Col::Des, Col::DesEn);
     const std::string text = RowOf(id).Prose(column, kUnknown);
-    const std::optional<SkillType> skill = ParseEnum<SkillType>(id);
+    const std::optional<SkillType> skill = GetSkillTypeByID(id);
     return skill ? FillSkillFigures(text, *skill, level) : text;
 }
 
@@ -81,8 +81,10 @@ std::optional<ElementTag> Element_tag(const std::string& id) {
     return element < 0 ? std::nullopt : std::optional(static_cast<ElementTag>(element));
 }
 
+std::optional<SkillType> GetSkillTypeByID(const std::string& id) { return ParseEnum<SkillType>(id); }
+
 Ref<Skill> GetSkillByID(const std::string& id) {
-    const std::optional<SkillType> type = ParseEnum<SkillType>(id);
+    const std::optional<SkillType> type = GetSkillTypeByID(id);
     if (!type) {
         Log::Error("There is no skill \"{}\"", id);
         return nullptr;

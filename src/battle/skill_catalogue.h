@@ -34,6 +34,8 @@ bool IsActive(const std::string& id);
 /// Nothing when the skill takes its user's element.
 std::optional<ElementTag> Element_tag(const std::string& id);
 
+/// Nothing for an id that names no skill.
+std::optional<SkillType> GetSkillTypeByID(const std::string& id);
 /// A new record at level 1. An id that names no skill is a logged error, and gives null.
 Ref<Skill> GetSkillByID(const std::string& id);
 

@@ -1,14 +1,23 @@
 #include "battle/weighted_draw.h"
 
+#include <algorithm>
 #include <numeric>
+#include <vector>
 
 #include "engine/base/random.h"
 
-int GameManager::RandWithMutiProb(std::span<const int> weights) {
-    int draw = Random::Range(0, std::accumulate(weights.begin(), weights.end(), 0));
-    for (size_t i = 0; i < weights.size(); ++i) {
-        draw -= weights[i];
-        if (draw < 0) return static_cast<int>(i);
-    }
-    return 0;
+namespace GameManager {
+
+int RandWithMutiProb(std::span<const int> weights) {
+    std::vector<int> sums(weights.size());
+    std::partial_sum(weights.begin(), weights.end(), sums.begin());
+    if (sums.empty() || sums.back() <= 0) return 0;
+    return FindCeil(sums, Random::Range(0, sums.back()) + 1);
 }
+
+int FindCeil(std::span<const int> rising, int value) {
+    const auto found = std::ranges::lower_bound(rising, value);
+    return found == rising.end() ? -1 : static_cast<int>(found - rising.begin());
+}
+
+}  // namespace GameManager

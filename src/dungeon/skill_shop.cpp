@@ -42,7 +42,7 @@ std::string SkillOf(const std::string& scroll_id) {
 }
 
 Ref<Skill> KnownSkill(const std::string& skill_id) {
-    const std::optional<SkillType> type = ParseEnum<SkillType>(skill_id);
+    const std::optional<SkillType> type = SkillManager::GetSkillTypeByID(skill_id);
     return type ? Hero().GetSkillWithID(*type) : nullptr;
 }
 

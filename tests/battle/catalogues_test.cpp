@@ -3,6 +3,8 @@
 #include "battle/action_loops.h"
 #include "battle/skill_catalogue.h"
 #include "battle/weighted_draw.h"
+#include "core/language.h"
+#include "core/player_data.h"
 #include "engine/base/random.h"
 #include "support/arena.h"
 #include "support/sandbox.h"
@@ -21,6 +23,21 @@ TEST(SkillCatalogue, DescriptionsCarryTheNumbersOfTheirLevel) {
     EXPECT_EQ(GetDes("Skill_DoubleHit", 1), "{0}, {1}");
 }
 
+TEST(SkillCatalogue, EveryShippedSkillIsDescribedInBothLanguages) {
+    Init();
+    for (const int language : {0, 1}) {
+        DataManager::data().LanguageChoose = language;
+        ReplaceByLanguage::Language_();
+        for (int i = 0; i <= static_cast<int>(SkillType::DollBuff_0); ++i) {
+            const auto skill = static_cast<SkillType>(i);
+            const std::string id = EnumName(skill);
+            const std::string des = skill == SkillType::Skill_Defence ? GetDefenseDes({}) : GetDes(id, 2);
+            EXPECT_THAT(des, testing::Not(testing::AnyOf("", "Null"))) << id;
+            EXPECT_EQ((des + GetBuffDesByID(id, 2)).find_first_of("{}<"), std::string::npos) << id;
+        }
+    }
+}
+
 TEST(SkillCatalogue, UnknownSkillsHaveDefaults) {
     EXPECT_EQ(GetName("Skill_Slash"), "Null");
     EXPECT_EQ(GetDes("Skill_Slash", 1), "Null");
@@ -32,7 +49,8 @@ TEST(SkillCatalogue, UnknownSkillsHaveDefaults) {
 }
 
 TEST(SkillCatalogue, TheGuardLastsLongerWithMoreDefence) {
-    for (const auto& [defence, rounds] : {std::pair(961.0, 2), {962, 3}, {5000, 5}, {25000, 7}, {2e5, 13}, {1e30, 13}}) {
+    for (const auto& [defence, rounds] :
+         {std::pair(961.0, 2), {962, 3}, {5000, 5}, {25000, 7}, {2e5, 13}, {1e30, 13}}) {
         EXPECT_EQ(GetDefenseRoundBy(defence, 0), rounds) << defence;
     }
 }
@@ -59,6 +77,8 @@ TEST(WeightedDraw, GivesEachIndexItsShareOfTheRange) {
         drawn.push_back(GameManager::RandWithMutiProb(weights));
     }
     EXPECT_THAT(drawn, ElementsAre(1, 1, 1, 3, 3));
+    EXPECT_EQ(GameManager::RandWithMutiProb(std::vector{0, 0}), 0);
+    EXPECT_EQ(GameManager::FindCeil(std::vector{2, 5, 9}, 10), -1);
 }
 
 }  // namespace

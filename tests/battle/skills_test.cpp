@@ -7,6 +7,7 @@
 #include "battle/monster_lineup.h"
 #include "battle/skills/effects.h"
 #include "core/game_data.h"
+#include "core/language.h"
 #include "dungeon/run.h"
 #include "heroes/equip_generation.h"
 #include "heroes/hero_stats.h"
@@ -46,15 +47,15 @@ TEST_F(Skills, Damage) {
     };
     // Harm is rounded up, so a product that a double holds a hair too high costs a point more.
     const Case cases[] = {
-        {Skill_HeavyHit, 461, 0, 0.5},     {Skill_HeavyHit2, 1200, 0, 0.5},   {Skill_HeavyHit3, 500, 0, 0.5},
-        {Skill_HeavyHit4, 1200, 0, 0.5},   {Skill_Slash, 260, 260, 0.5},      {Skill_SlashStun, 481, 481, 0.5},
+        {Skill_HeavyHit, 461, 0, 0.5},       {Skill_HeavyHit2, 1200, 0, 0.5},  {Skill_HeavyHit3, 500, 0, 0.5},
+        {Skill_HeavyHit4, 1200, 0, 0.5},     {Skill_Slash, 260, 260, 0.5},     {Skill_SlashStun, 481, 481, 0.5},
         {Skill_SlashStun2, 1160, 1160, 0.5}, {Skill_Slash_M, 2000, 2000, 1.5}, {Skill_FireBall, 1200, 0, 1.5},
-        {Skill_Fire, 1200, 0, 1.5},        {Skill_Water, 1200, 0, 1.5},       {Skill_Wind, 1200, 0, 1.5},
-        {Skill_PhAtk, 840, 0, 1.5},        {Skill_BurningHit, 881, 0, 1.5},   {Skill_FreezeHit, 2000, 0, 1.5},
-        {Skill_SuckHit, 840, 0, 0.5},      {Skill_SuckHit2, 320, 0, 0.5},     {Skill_DoubleHit, 200, 0, 1},
-        {Skill_BigHit, 185, 0, 0.5},       {Skill_Dizzy, 185, 0, 1},          {Skill_MonBurnHit, 185, 0, 1},
-        {Skill_MonFreezeHit, 370, 0, 1},   {Skill_Poison, 370, 0, 1},         {DollSkill_1, 560, 0, 1.5},
-        {DollSkill_6, 324, 0, 1.5},        {DollSkill_8, 560, 560, 1.5},      {DollSkill_10, 870, 0, 2},
+        {Skill_Fire, 1200, 0, 1.5},          {Skill_Water, 1200, 0, 1.5},      {Skill_Wind, 1200, 0, 1.5},
+        {Skill_PhAtk, 840, 0, 1.5},          {Skill_BurningHit, 881, 0, 1.5},  {Skill_FreezeHit, 2000, 0, 1.5},
+        {Skill_SuckHit, 840, 0, 0.5},        {Skill_SuckHit2, 320, 0, 0.5},    {Skill_DoubleHit, 200, 0, 1},
+        {Skill_BigHit, 185, 0, 0.5},         {Skill_Dizzy, 185, 0, 1},         {Skill_MonBurnHit, 185, 0, 1},
+        {Skill_MonFreezeHit, 370, 0, 1},     {Skill_Poison, 370, 0, 1},        {DollSkill_1, 560, 0, 1.5},
+        {DollSkill_6, 324, 0, 1.5},          {DollSkill_8, 560, 560, 1.5},     {DollSkill_10, 870, 0, 2},
         {DollSkill_11, 580, 580, 2},
     };
     for (const auto& [skill, to_target, to_other, seconds] : cases) {
@@ -155,6 +156,16 @@ TEST_F(Skills, BuffsChangeStatisticsAtOnce) {
     EXPECT_NEAR(doll->SPE, 120, 1e-9);
 }
 
+TEST_F(Skills, AHiddenBuffDoesNotLendItsNameToAShownOne) {
+    Cast(hero, Skill_AllAttr150);
+    Cast(hero, Skill_Vit100);
+    std::vector<std::string> shown;
+    for (const Buff& buff : Battle_get_combined_buffs(*hero)) {
+        if (buff.show) shown.push_back(buff.name);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(Language::Get("Skill_AllAttr150"), Language::Get("Skill_Vit100")));
+}
+
 TEST_F(Skills, WeaponHeatCountsOnlyWeapons) {
     const auto weapon = New<Equipment>("Equip_0");
     weapon->E_AttributeList = {{"vit", AttrType::VIT, 10, "1-20"}};
@@ -168,9 +179,12 @@ TEST_F(Skills, WeaponHeatCountsOnlyWeapons) {
 TEST_F(Skills, Heals) {
     const double spirit = DataManager::GetHeroAtt(AttrType::SPI, true);
     const std::pair<SkillType, double> cases[] = {
-        {Skill_Heal, std::floor(spirit * 0.45)}, {Skill_Heal2, std::floor(spirit * 0.7)},
-        {Skill_Heal3, std::floor(spirit * 1.2)}, {Skill_MonHeal, 35000},
-        {Skill_SuckHit, 839},                    {Skill_SuckHit2, 320},
+        {Skill_Heal, std::floor(spirit * 0.45)},
+        {Skill_Heal2, std::floor(spirit * 0.7)},
+        {Skill_Heal3, std::floor(spirit * 1.2)},
+        {Skill_MonHeal, 35000},
+        {Skill_SuckHit, 839},
+        {Skill_SuckHit2, 320},
     };
     foe->DOG_R = 100;
     for (const auto& [skill, healed] : cases) {
@@ -303,8 +317,9 @@ TEST_F(Skills, EscortsTendOrDrainTheirLeader) {
 
 TEST_F(Skills, OnlyPassivesHaveNoEffect) {
     const auto is_passive = [](SkillType skill) {
-        return (skill >= Hero_Attack_Attack && skill <= Skill_CRIRAdd) || (skill >= Skill_MonBuff3 && skill <= DollSkill_0) ||
-               skill == DollSkill_2 || skill == DollSkill_3 || skill == DollSkill_5 || skill == DollBuff_0;
+        return (skill >= Hero_Attack_Attack && skill <= Skill_CRIRAdd) ||
+               (skill >= Skill_MonBuff3 && skill <= DollSkill_0) || skill == DollSkill_2 || skill == DollSkill_3 ||
+               skill == DollSkill_5 || skill == DollBuff_0;
     };
     for (int i = 0; i < EnumCount<SkillType>(); ++i) {
         const auto skill = static_cast<SkillType>(i);

@@ -1,11 +1,16 @@
 #include "dungeon_view/battle/battleground.h"
 
+#include <cctype>
+
 #include <gtest/gtest.h>
 
+#include "battle/buffs.h"
+#include "battle/skills/effects.h"
 #include "dungeon/run.h"
 #include "dungeon_view/battle/fighter_anims.h"
 #include "dungeon_view/battle/time_lines.h"
 #include "dungeon_view/dungeon_screen.h"
+#include "dungeon_view/screen/buff_displays.h"
 #include "dungeon_view/screen/doll_cards.h"
 #include "dungeon_view/screen/page.h"
 #include "shell/effects/effects.h"
@@ -101,6 +106,33 @@ TEST_F(Battleground, BuffsOfOneKindMergeAndLeaveWithTheirMonster) {
     GameManager::battle().monstersInBattle[1] = nullptr;
     RefreshBattleground();
     EXPECT_EQ(ViewManager::LastingEffectsOf(MonsterSlot(1)).ChildCount(), 0);
+}
+
+// A missing particle effect, animation or text is a logged error.
+TEST_F(Battleground, EverySkillPlaysOutAndLeavesOnlyBuffsThatCanBeRead) {
+    Stage("MonsterRoom Mon_1 Mon_1");
+    BattleState& fight = GameManager::battle();
+    for (const auto family : {HeroAttackSkills(), HeroSupportSkills(), DollSkills(), MonsterSkills()}) {
+        const bool by_monster = family.data() == MonsterSkills().data();
+        for (const auto& [skill, effect] : family) {
+            SCOPED_TRACE(EnumName(skill));
+            Play("set fighters-hp 1000000000");
+            const Fighter giver = by_monster ? fight.monstersInBattle[0] : fight.heroesInBattle[0];
+            const Fighter target = by_monster ? fight.heroesInBattle[0] : fight.monstersInBattle[0];
+            const Ref<BattleEvent> event = MakeBattleEvent(giver, EnumName(skill));
+            event->takers->push_back(target);
+            fight.sequences.Start(effect({.event = event, .giver = giver, .physical = 10, .magic = 10, .level = 1}));
+            driver.Wait(2.1);
+            // One skill blows its user up.
+            if (!fight.monstersInBattle[0]) fight.monstersInBattle[0] = giver;
+
+            for (const Fighter& unit : {giver, target}) {
+                for (const Buff& buff : GameManager::Battle_get_combined_buffs(*unit)) {
+                    EXPECT_TRUE(!buff.show || std::isupper(FullBuffLine(buff, "1").front())) << EnumName(buff.id);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Battleground, AMaximumOfNothingDrawsAnEmptyBar) {

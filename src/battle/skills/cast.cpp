@@ -25,6 +25,13 @@ Ref<Buff> Cast::Empower(BuffType kind, int rounds, double num) const {
 
 void Cast::Imbue(BuffType kind, double num) const { AddHiddenBuff(*giver, {}, kind, 1, num)->des = BuffDes(); }
 
+double Cast::HealGiver(double amount) const {
+    const double healed = GameManager::Battle_ChangeHP(giver, amount);
+    RedrawBattle();
+    ShowHeal(giver, healed);
+    return healed;
+}
+
 void Cast::CheckTarget() const {
     GameManager::Battle_AfterAttackCheck(giver, Target());
     RedrawBattle();
@@ -35,13 +42,13 @@ void Cast::CheckMonsters() const {
     RedrawBattle();
 }
 
-std::vector<Fighter> Monsters() { return Occupants(GameManager::battle().monstersInBattle); }
+std::vector<Fighter> Monsters() { return Occupants(GameManager::Get_monsters_onbat()); }
 
-std::vector<Fighter> Party() { return Occupants(GameManager::battle().heroesInBattle); }
+std::vector<Fighter> Party() { return Occupants(GameManager::GetHeroesOnBat()); }
 
 void Blast(const Fighter& unit, double damage, std::string_view cause_key) {
- const double change = GameManager::Battle_ChangeHP(unit, -damage, DamageType::Physical);
- ShowHarm(unit, HarmText(change, cause_key), TextTint::Physical);
+    const double change = GameManager::Battle_ChangeHP(unit, -damage, DamageType::Physical);
+    ShowHarm(unit, HarmText(change, cause_key), TextTint::Physical);
 }
 
 Sequence Flourish(Fighter unit, FighterAnim anim) {

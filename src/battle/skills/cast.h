@@ -31,6 +31,9 @@ struct Cast {
     /// Gives the giver a hidden on-hit buff for this turn, which its hits turn into a status.
     void Imbue(BuffType kind, double num) const;
 
+    /// Heals the giver and shows it; returns the amount.
+    double HealGiver(double amount) const;
+
     /// Settles a kill of the target.
     void CheckTarget() const;
     /// Settles the kills among all monsters.

@@ -29,6 +29,13 @@ Sequence Focus(Cast c, AttrType attribute, int rounds, double factor) {
     RaiseAttribute(c, c.BuffName(), attribute, rounds, factor)->des = c.BuffDes();
 }
 
+// Unlike the others of its kind, this buff is worn before the flourish.
+Sequence Dash(Cast c) {
+    const double points = c.Empower(DexInc, 3, DungeonManager::data().Attribute(DEX) * (0.2 * c.level + 1.8))->num;
+    co_await Flourish(c.giver);
+    Battle_ChangeAttr(*c.giver, DEX, points);
+}
+
 struct Bounty {
     std::string_view name;
     BuffType kind;
@@ -88,8 +95,7 @@ Sequence PlayLeaves() { return PlayEffect({SkillFx::kLeaves, SkillEffectPlay::Pl
 
 Sequence Heal(Cast c, double factor) {
     co_await PlayLeaves();
-    HealAndShow(c.giver, (DataManager::GetHeroAtt(SPI, true) + DataManager::GetEquipBonusAtt(SPI, true)) * factor);
-    RedrawBattle();
+    c.HealGiver((DataManager::GetHeroAtt(SPI, true) + DataManager::GetEquipBonusAtt(SPI, true)) * factor);
     co_await Beat();
 }
 
@@ -111,12 +117,21 @@ Sequence Guard(Cast c) {
 constexpr SkillEffect kSkills[] = {
     {Skill_Vit100, [](Cast c) { return Focus(c, VIT, 6, 0.2 * c.level + 0.8); }},
     {Skill_Dex100, [](Cast c) { return Focus(c, DEX, 4, 0.2 * c.level + 0.8); }},
-    {Skill_Dex200, [](Cast c) { return Focus(c, DEX, 3, 0.2 * c.level + 1.8); }},
+    {Skill_Dex200, Dash},
     {Skill_Spi100, [](Cast c) { return Focus(c, SPI, 6, 0.2 * c.level + 0.8); }},
     {Skill_Spi400, [](Cast c) { return Focus(c, SPI, 5, 0.5 * c.level + 3.5); }},
-    {Skill_SpiMP, [](Cast c) { return FocusWithBounty(c, SPI, 6, {"kill_mp", Kill_mp, c.giver->H_maxMp * 0.1}); }},
-    {Skill_StrCD, [](Cast c) { return FocusWithBounty(c, VIT, 5, {"kill_cd", Kill_cd, 1}); }},
-    {Skill_HelHP, [](Cast c) { return FocusWithBounty(c, HEL, 6, {"kill_hp", Kill_hp, c.giver->H_maxHp * 0.1}); }},
+    {Skill_SpiMP,
+     [](Cast c) {
+         return FocusWithBounty(c, SPI, 6, {"kill_mp", Kill_mp, c.giver->H_maxMp * 0.1});
+     }},
+    {Skill_StrCD,
+     [](Cast c) {
+         return FocusWithBounty(c, VIT, 5, {"kill_cd", Kill_cd, 1});
+     }},
+    {Skill_HelHP,
+     [](Cast c) {
+         return FocusWithBounty(c, HEL, 6, {"kill_hp", Kill_hp, c.giver->H_maxHp * 0.1});
+     }},
     {Skill_AllAttr150, RaiseAllAttributes},
     {Skill_WeaponHeat, HeatWeapons},
     {Skill_Battlecry, [](Cast c) { return SelfBuff(c, ReInATK, 4, 0.8 + 0.2 * c.level); }},

@@ -1,5 +1,6 @@
 // The actions that are no skill: the plain attack, fleeing, reactions and what items do.
 #include "battle/damage.h"
+#include "battle/kills.h"
 #include "battle/show.h"
 #include "battle/skill_catalogue.h"
 #include "battle/skills/effects.h"
@@ -99,13 +100,11 @@ Sequence ThrowRecoilBack(Cast c) {
 }
 
 Sequence HealShare(Cast c) {
-    const double healed = HealAndShow(c.giver, c.giver->H_maxHp * c.event->num);
-    RedrawBattle();
-    UpdateThreat(c.giver, 0, healed);
+    UpdateThreat(c.giver, 0, c.HealGiver(c.giver->H_maxHp * c.event->num));
     co_await Beat();
 }
 
-// Kills by an item earn no kill rewards: the scheduler simply buries them.
+// Kills by an item earn no kill rewards.
 Sequence HurtMonstersShare(Cast c) {
     for (const Fighter& monster : Monsters()) {
         const double change = Battle_ChangeHP(monster, monster->H_maxHp * c.event->num, DamageType::Magical);
@@ -113,6 +112,7 @@ Sequence HurtMonstersShare(Cast c) {
         UpdateThreat(c.giver, -change, 0);
     }
     co_await Beat();
+    BuryDeadMonsters();
 }
 
 Sequence CutMonsterDefence(Cast c) {

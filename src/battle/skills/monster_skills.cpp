@@ -24,8 +24,7 @@ using Stat = double HeroInDungeon::*;
 double HeavyFactor(const Cast& c) { return 0.15 * c.level + 1.4; }
 
 Sequence HealSelf(Cast c) {
-    HealAndShow(c.giver, (0.05 * c.level + 0.2) * c.giver->H_maxHp);
-    RedrawBattle();
+    c.HealGiver((0.05 * c.level + 0.2) * c.giver->H_maxHp);
     co_await Beat();
 }
 
@@ -53,6 +52,12 @@ Sequence StrikeWithStatus(Cast c, double attack, BuffType on_hit, double num) {
     c.Imbue(on_hit, num);
     co_await Flourish(c.Target(), FighterAnim::Debuff);
     co_await Strike(c, attack * HeavyFactor(c));
+}
+
+Sequence StrikeWithPoison(Cast c) {
+    co_await Flourish(c.Target(), FighterAnim::Debuff);
+    c.Imbue(PoisonATK, 0.08);
+    co_await Strike(c, c.magic * HeavyFactor(c));
 }
 
 void Enter(const Fighter& monster, int slot, std::string_view notice_key) {
@@ -154,7 +159,7 @@ constexpr SkillEffect kSkills[] = {
     {Skill_Dizzy, [](Cast c) { return StrikeWithStatus(c, c.physical, StunATK, 1); }},
     {Skill_MonBurnHit, [](Cast c) { return StrikeWithStatus(c, c.physical, BurnATK, -c.physical); }},
     {Skill_MonFreezeHit, [](Cast c) { return StrikeWithStatus(c, c.magic, FreezeATK, 0.3); }},
-    {Skill_Poison, [](Cast c) { return StrikeWithStatus(c, c.magic, PoisonATK, 0.08); }},
+    {Skill_Poison, StrikeWithPoison},
     {Skill_MonBuff1, [](Cast c) { return TakeNextForm(c, "Mon_763"); }},
     {Skill_MonBuff2, [](Cast c) { return TakeNextForm(c, "Mon_764"); }},
     {Skill_Yeb, ChangeIntoYeb},

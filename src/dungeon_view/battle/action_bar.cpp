@@ -118,7 +118,7 @@ void CloseSkillcards() {
 void RefreshDollSkill() {
     for (int slot = 1; slot < kHeroSlots; ++slot) {
         const Node bubble = BubbleOf(slot).ClearClicks();
-        const Fighter doll = battle().heroesInBattle[slot];
+        const Fighter doll = GameManager::GetHeroesOnBat()[slot];
         if (!GameManager::IsDollSkillReady(doll)) continue;
         bubble.Show().Find("yes").Show();
         bubble.OnClick([doll] {

@@ -1,4 +1,3 @@
-#include "devtools/windows/battle_tools.h"
 #include "dungeon_view/battle/battleground.h"
 
 #include <cmath>
@@ -7,6 +6,7 @@
 #include "battle/action_loops.h"
 #include "core/game_data.h"
 #include "core/key_value_store.h"
+#include "devtools/windows/battle_tools.h"
 #include "dungeon/monsters.h"
 #include "dungeon_view/battle/action_bar.h"
 #include "dungeon_view/battle/fighter_details.h"
@@ -112,7 +112,9 @@ void RefreshMonsterSlot(const Node& slot, const Fighter& monster) {
     Refresh_Buffs_Effect(slot, *monster);
     Refresh_Buffs_txt(slot.Find("Header/Buffs"), *monster);
     AnnounceNextAction(slot.Find("Header/Skill"), *monster);
-    slot.Find("ConfigBtn").SetActive(GameManager::flags().Debug_Mode).OnClick([monster] { OpenBattleConfigPanel(monster); });
+    slot.Find("ConfigBtn").SetActive(GameManager::flags().Debug_Mode).OnClick([monster] {
+        OpenBattleConfigPanel(monster);
+    });
 }
 
 }  // namespace
@@ -149,7 +151,7 @@ void InitBattleground(RoomType type) {
 void RefreshBattleground() {
     Refresh_dolls(false);
     for (int slot = 0; slot < kMonsterSlots; ++slot)
-        RefreshMonsterSlot(MonsterSlot(slot), GameManager::battle().monstersInBattle[slot]);
+        RefreshMonsterSlot(MonsterSlot(slot), GameManager::Get_monster_onbat_by_index(slot));
     RefreshDungeonStatus();
 }
 

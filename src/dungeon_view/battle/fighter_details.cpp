@@ -133,9 +133,7 @@ void Show_doll_status(const Fighter& doll) {
     const Node view = PopOpen(FindOnPage("Doll_info").Show().Find("status"));
     view.Find("ca").SetSprite("Doll/" + doll->Name).SetScale(DollManager::GetImgScale(doll->Name));
     ShowDollTitle(view.Find("title"), doll);
-    ListBuffs(view.Find("dataPanel/BuffView"), *doll, [](const Buff& buff, const std::string& rounds) {
-        return Format("{0:S}, {1:S} {2:S}:{3:D}", buff.name, buff.des, Language::Get("rounds"), rounds);
-    });
+    ListBuffs(view.Find("dataPanel/BuffView"), *doll, FullBuffLine);
     ShowStats(view.Find("dataPanel"), {{"sta_Max_HP", doll->H_maxHp},
                                        {"sta_SPE", doll->SPE},
                                        {"sta_P_ATK", doll->P_ATK},

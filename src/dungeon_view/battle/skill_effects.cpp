@@ -21,14 +21,14 @@ SequenceHandle& ShakeOf(int slot, ShakeCause cause) { return ScreenState<Shakes>
 
 void PlaySkillEffect(const SkillEffectPlay& play) {
     const Node ground = FindOnPage("Battleground");
-    const MonsterSlots& monsters = GameManager::battle().monstersInBattle;
+    const MonsterSlots& monsters = GameManager::Get_monsters_onbat();
     ground.Run(ViewManager::AnimationPlayer(play, ground, {monsters.begin(), monsters.end()}));
 }
 
 void StartShake(int monster_slot, ShakeCause cause) {
     StopShake(monster_slot, cause);
     const Node slot = MonsterSlot(monster_slot);
-    if (const Fighter& monster = GameManager::battle().monstersInBattle[monster_slot])
+    if (const Fighter& monster = GameManager::Get_monster_onbat_by_index(monster_slot))
         ShakeOf(monster_slot, cause) = slot.Run(ViewManager::Shake(slot, monster));
 }
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "battle/buffs.h"
+#include "core/language.h"
+#include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "engine/gfx/sprite.h"
 #include "shell/effects/effects.h"
@@ -65,6 +67,13 @@ void Refresh_Buffs_Effect(const Node& actor, const HeroInDungeon& hero) {
         if (buff.id == BuffType::Burning) lay_on("burn", "Bone", kFlamesOffset);
         if (buff.id == BuffType::Stun) lay_on("dizzy", "Body", kStarsOffset);
     }
+}
+
+std::string FullBuffLine(const Buff& buff, const std::string& rounds) {
+    // A doll's thorns have no name, and the guard is named by its description.
+    if (buff.name.empty() || buff.name == buff.des)
+        return Format("{0} {1}:{2}", buff.des, Language::Get("rounds"), rounds);
+    return Format("{0:S}, {1:S} {2:S}:{3:D}", buff.name, buff.des, Language::Get("rounds"), rounds);
 }
 
 void ListBuffs(const Node& view, const HeroInDungeon& fighter,

@@ -24,14 +24,26 @@ void PrepareFight(Driver&, Args args) {
         room == RoomType::BossRoom, [room] { GameManager::StartFighting(*room); }, Language::Get("info_39"));
 }
 
+// The name under which the game itself gives a buff of this kind, so that pictures show what a player would see.
+std::string NameOf(BuffType kind) {
+    switch (kind) {
+        case BuffType::Burning: return Language::Get("bat_msg_burn");
+        case BuffType::Stun: return Language::Get("bat_msg_stun");
+        case BuffType::freeze: return Language::Get("bat_msg_freeze");
+        case BuffType::Poison: return Language::Get("bat_msg_poison");
+        case BuffType::DmgInc: return Language::Get("Bless_KillForDmg");
+        default: return Language::Get("buff_" + EnumName(kind));
+    }
+}
+
 void GiveBuff(Driver&, Args args) {
     constexpr int kRounds = 3;
     const BattleState& fight = GameManager::battle();
-    const Fighter& unit = args.Word(0) == "monster" ? fight.monstersInBattle.at(args.Whole(1))
-                                                    : fight.heroesInBattle.at(args.Whole(1));
+    const Fighter& unit =
+        args.Word(0) == "monster" ? fight.monstersInBattle.at(args.Whole(1)) : fight.heroesInBattle.at(args.Whole(1));
     const std::optional<BuffType> kind = ParseEnum<BuffType>(args.Word(2));
     if (!unit || !kind) throw StepFailure("expected a filled slot and a kind of buff");
-    AddBuff(*unit, args.Word(2), *kind, kRounds, 1);
+    AddBuff(*unit, NameOf(*kind), *kind, kRounds, 1);
     RedrawBattle();
 }
 

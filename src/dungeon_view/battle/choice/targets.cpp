@@ -34,7 +34,7 @@ void ArmPad(const std::string& name, const OnTarget& act) {
 
 void ArmMonsters(const OnTarget& act) {
     for (int slot = 0; slot < kMonsterSlots; ++slot) {
-        const Fighter& monster = battle().monstersInBattle[slot];
+        const Fighter& monster = GameManager::Get_monster_onbat_by_index(slot);
         if (battle().fighting && GameManager::Battle_isAlive(monster)) Arm(MonsterSlot(slot), monster, act);
     }
 }

@@ -3,15 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/buffs.h"
 #include "core/language.h"
 #include "core/player_data.h"
 #include "core/progression.h"
 #include "dungeon/run.h"
 #include "dungeon_view/panels/bag/equip_change.h"
+#include "dungeon_view/screen/buff_displays.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
-#include "engine/gfx/sprite.h"
 #include "heroes/hero_stats.h"
 #include "heroes/power_index.h"
 #include "heroes/talents.h"
@@ -27,7 +26,6 @@ namespace ViewDungeon {
 namespace {
 
 constexpr int kNameSize = 30;
-constexpr int kEndless = -1;
 
 void ShowIdentity(const Node& frame, const HeroInDungeon& hero) {
     const int hero_class = DataManager::CurHero().HeroClass;
@@ -48,17 +46,6 @@ void ShowBar(const Node& bar, double value, double most) {
     bar.TryFind("Text").SetText(Format("{0:F0}/{1:F0}", value, most));
 }
 
-void ShowBuffs(const Node& view, const HeroInDungeon& hero) {
-    std::vector<Buff> buffs = GameManager::Battle_get_combined_buffs(hero);
-    std::erase_if(buffs, [](const Buff& buff) { return !buff.show; });
-    view.Find("none").SetActive(buffs.empty());
-    FillList(view.Find("Viewport/Content"), buffs, [](const Node& row, const Buff& buff) {
-        const std::string rounds = buff.roundsLeft == kEndless ? "NONE" : NumberText(buff.roundsLeft);
-        row.SetText(Format("{0:S}, {1:S} {2:S}:{3:D}", buff.name, buff.des, Language::Get("rounds"), rounds));
-        if (const Sprite icon = Sprites::TryGet("BuffIcon/" + EnumName(buff.id))) row.Find("blue").SetSprite(icon);
-    });
-}
-
 void ShowWornPieces(const Node& page, const Action& on_back) {
     for (int slot = 0; slot < kEquipSlots; ++slot) {
         ShowWornSlot(page.Find("EquipPanel/Blocks").Child(slot), slot, DungeonManager::data().D_equipOnBody[slot], [=] {
@@ -77,7 +64,7 @@ void ShowHeroStatusInDungeon(const Action& on_back) {
     ShowBar(page.Find("Frame/Bars/HP"), hero.HP, hero.H_maxHp);
     ShowBar(page.Find("Frame/Bars/SHE"), hero.SHE, hero.H_maxShe);
     ShowBar(page.Find("Frame/Bars/MP"), hero.MP, hero.H_maxMp);
-    ShowBuffs(page.Find("BuffView"), hero);
+    ListBuffs(page.Find("BuffView"), hero, FullBuffLine);
     ViewManager::ShowHeroDetailStatus(page.Find("Frame/HeroDetail"), true);
     ShowWornPieces(page, on_back);
     page.Find("BackBtn").OnClick([page, on_back] {
