@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "companions/windows/doll_case.h"
 #include "companions/windows/orvulan_window.h"
 #include "account/windows/account_window.h"
 #include "devtools/windows/debug_page.h"
@@ -26,6 +27,7 @@ void WireFeatures() {
     WireDreamMap();
     WireIdleBattle();
     WireOrvulan();
+    WireDollCase();
     WireWorkshops();
     WireForge();
     WireHeroWindows();

@@ -19,6 +19,24 @@ Ref<Skill> SkillOf(const Ref<Doll>& doll) {
     return fighter && !fighter->skillList.empty() ? fighter->skillList.front() : nullptr;
 }
 
+bool ShowSkill(const Ref<Doll>& doll, const Node& block, int levels_ahead) {
+    const Ref<Skill> skill = SkillOf(doll);
+    const Node scrolling_text = block.TryFind("ScrollView/Viewport/des");
+    const Node description = scrolling_text ? scrolling_text.SetAnchoredPosition({}) : block.TryFind("des");
+    block.Find("icon/img").SetActive(skill != nullptr);
+    if (!skill) {
+        for (const Node& label : {block.Find("icon/lvl"), block.Find("icon/name"), description}) label.SetText("");
+        return false;
+    }
+    const std::string id(EnumName(skill->id));
+    const int level = skill->level + levels_ahead;
+    block.Find("icon/img").SetSprite("Skill/" + id);
+    block.Find("icon/lvl").SetText(Format("{0}{1}", Language::Get("level"), level));
+    block.Find("icon/name").SetText(SkillManager::GetName(id));
+    description.SetText(SkillManager::GetDes(id, level));
+    return true;
+}
+
 }  // namespace
 
 void Prepare_Doll_block(const Doll& doll, const Node& card) {
@@ -37,22 +55,9 @@ void Prepare_Doll_block(const Doll& doll, const Node& card) {
     facts.Find("careerName/icon").SetSprite(Format("DmgType/car_{0}", DollManager::Get_career(doll.ID)));
 }
 
-bool Doll_skill_helper(const Ref<Doll>& doll, const Node& block) {
-    const Ref<Skill> skill = SkillOf(doll);
-    const Node scrolling_text = block.TryFind("ScrollView/Viewport/des");
-    const Node description = scrolling_text ? scrolling_text.SetAnchoredPosition({}) : block.TryFind("des");
-    block.Find("icon/img").SetActive(skill != nullptr);
-    if (!skill) {
-        for (const Node& label : {block.Find("icon/lvl"), block.Find("icon/name"), description}) label.SetText("");
-        return false;
-    }
-    const std::string id(EnumName(skill->id));
-    block.Find("icon/img").SetSprite("Skill/" + id);
-    block.Find("icon/lvl").SetText(Format("{0}{1}", Language::Get("level"), skill->level));
-    block.Find("icon/name").SetText(SkillManager::GetName(id));
-    description.SetText(SkillManager::GetDes(id, skill->level));
-    return true;
-}
+bool Doll_skill_helper(const Ref<Doll>& doll, const Node& block) { return ShowSkill(doll, block, 0); }
+
+void Doll_skill_preview(const Ref<Doll>& doll, const Node& block) { ShowSkill(doll, block, 1); }
 
 void Doll_status_helper(const HeroInDungeon& fighter, const Node& panel) {
     panel.Find("hp/Num").SetText(NumberText(fighter.H_maxHp));

@@ -6,7 +6,7 @@
 
 namespace ViewHome {
 
-/// Shows and fills a status sheet: the child "status" of the calling window. The caller may then rebind its "BackBtn".
+/// Shows and fills a status sheet: the child "status" of the calling window. The caller binds its "BackBtn".
 void Doll_status(const Ref<Doll>& doll, const Node& sheet);
 
 }  // namespace ViewHome

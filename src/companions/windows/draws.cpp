@@ -125,7 +125,7 @@ void BindDraw(const Node& button, Kind kind, int count) {
 void ClosePanel() {
     CheckDollReddot();
     CheckHeroClipReddot();
-    Panel().Parent().TryFind("DollCase").IsActive() ? Open_doll_case() : ShowHeaderShop(true);
+    FindWindow("DollCase").IsActive() ? Open_doll_case() : ShowHeaderShop(true);
     Panel().Hide();
 }
 
