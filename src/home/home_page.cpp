@@ -45,7 +45,7 @@ bool CatHasLevel(int level) { return OrvulanManager::data().Level >= level; }
 
 void ClearTheView() {
     HomeRoot().Show();
-    for (const char* path : kManagedWindows) HomeRoot().Parent().TryFind(path).Hide();
+    for (const char* path : kManagedWindows) FindWindow(path).Hide();
     ShowHomeControls(true);
     FindWindow("Header").Show();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "companions/windows/doll_case.h"
 #include "core/notices.h"
 #include "core/progression.h"
 #include "devtools/debug_flags.h"
@@ -85,7 +86,9 @@ void RegisterGrants() {
     RegisterCheat("AddMat", AddMat);
     RegisterCheat("Add_doll_clip", Add_doll_clip);
     RegisterCheat("AddStone", AddStone);
-    RegisterCheat("UnlockAllDoll", UnlockAllDoll);
+    RegisterCheat("UnlockAllDoll", UnlockAllDoll, [] {
+        if (IsHomeLoaded()) ViewHome::Open_doll_case();
+    });
     Actions::Register("AddItem", GrantWhatIsTyped);
 }
 

@@ -28,7 +28,7 @@ void ShowFightingNumbers(const Ref<Doll>& doll, const Node& title) {
     };
     title.Find("HP/Num").SetText(NumberText(fighter->H_maxHp));
     show_pair("data1", DamageType::Physical, fighter->P_ATK, fighter->P_DEF);
-    show_pair("data2", DamageType::Magic, fighter->M_ATK, fighter->M_DEF);
+    show_pair("data2", DamageType::Magical, fighter->M_ATK, fighter->M_DEF);
 }
 
 void OpenStatus(const Ref<Doll>& doll) {

@@ -9,7 +9,7 @@
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "engine/base/state.h"
-#include "engine/scene/animator.h"
+#include "engine/widgets/animator.h"
 #include "items/item_catalogue.h"
 #include "shell/window_parts.h"
 

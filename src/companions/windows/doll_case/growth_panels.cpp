@@ -6,10 +6,10 @@
 #include "companions/dolls.h"
 #include "companions/windows/doll_cards.h"
 #include "companions/windows/doll_case/pages.h"
-#include "core/game_data.h"
 #include "core/language.h"
 #include "core/notices.h"
 #include "devtools/progress_cheats.h"
+#include "devtools/windows/cheat_rows.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "heroes/power_index.h"
@@ -24,8 +24,7 @@ namespace {
 constexpr Vec2 kStatsBesideNext{-413, 480};
 constexpr Vec2 kStatsAlone{-158, 480};
 constexpr float kStarsSettleSeconds = 0.3f;
-constexpr int kFirstCheatStar = 2;
-constexpr int kCheatLevels[] = {1, 5, 10, 1000};
+constexpr int kCheatStars[] = {2, 3, 4, 5};
 
 void ShowStats(const Ref<Doll>& doll, const Node& rows) { Doll_status_helper(*DollManager::DollinDungeon(doll), rows); }
 
@@ -39,7 +38,6 @@ Node OpenPanel(const char* name, const Ref<Doll>& doll) {
     ShowDollFigure(*doll, panel.Find("mask/ca"));
     panel.Find("title/name").SetText(DollManager::GetName(doll->ID));
     ShowStats(doll, panel.Find("BasicStatus"));
-    panel.Find("debug").SetActive(GameManager::flags().Debug_Mode);
     return panel;
 }
 
@@ -107,12 +105,10 @@ void Doll_star_up_panel(const Ref<Doll>& doll) {
     } else {
         ShowAffordable(panel.Find("starBtn/cost/num").SetText(Language::Get("info_202")), true);
     }
-    for (const Node& button : panel.Find("debug").Children()) {
-        button.OnClick([doll, star = kFirstCheatStar + button.SiblingIndex()] {
+    BindCheatRow(panel, kCheatStars, [doll](int star) {
             GameManager::ChangeDollStar(*doll, star);
             Doll_star_up_panel(doll);
-        });
-    }
+    });
 }
 
 void Doll_lvl_up_panel(const Ref<Doll>& doll) {
@@ -122,12 +118,10 @@ void Doll_lvl_up_panel(const Ref<Doll>& doll) {
     ShowStats(DollManager::PreviewOf(*doll, doll->lvl + 1, doll->star), panel.Find("nextStatus"));
     ShowLevelPrice(*doll, panel.Find("lvlBtn"));
     panel.Find("lvlBtn").OnClick([doll, panel] { PressLevelUp(doll, panel); });
-    for (const Node& button : panel.Find("debug").Children()) {
-        button.OnClick([doll, levels = kCheatLevels[button.SiblingIndex()]] {
+    BindCheatRow(panel, kCheatLevels, [doll](int levels) {
             GameManager::AddDollLvl(*doll, levels);
             Doll_lvl_up_panel(doll);
-        });
-    }
+    });
 }
 
 }  // namespace ViewHome

@@ -13,7 +13,7 @@
 #include "core/notices.h"
 #include "core/player_data.h"
 #include "engine/base/format.h"
-#include "engine/scene/actions.h"
+#include "engine/layout/actions.h"
 #include "home/home_page.h"
 #include "missions/quests.h"
 #include "missions/windows/quest_window.h"
