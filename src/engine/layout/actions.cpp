@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/base/state.h"
 #include "engine/layout/attributes.h"
 #include "engine/layout/element.h"
@@ -79,7 +80,8 @@ Node ActionArguments::NextNode() {
 }
 
 void Actions::RegisterRaw(std::string_view name, RawAction action) {
-    AppState<Registry>().actions.insert_or_assign(std::string(name), std::move(action));
+    const bool is_new = AppState<Registry>().actions.try_emplace(std::string(name), std::move(action)).second;
+    if (!is_new) Log::Error("two actions are named {}", name);
 }
 
 std::vector<std::string> Actions::Unknown() {
