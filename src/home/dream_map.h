@@ -19,6 +19,8 @@ void PresentDreamMap();
 void OpenHardModePanel();
 /// Opens the page of the dream with that number, locked or not.
 void ENV_DreamTapped(int dreamIndex);
+/// Scrolls a map that is wider than the screen sideways to `target`. With its second layer hidden, it is a close-up.
+void Setmapcenter(const Node& target, const Node& map, const Node& scroller);
 void OpenClueWindow();
 
 /// Makes the dream the current one, to be entered from floor 1, and returns the supplies to the bag.

@@ -42,6 +42,13 @@ void SlideStrip(const Node& strip, bool away) {
     strip.Find("in").SetActive(away);
 }
 
+/// Says what a tap on the strip does, and lights it up while the story waits for one.
+void InviteTap(const Node& strip, bool finished) {
+    const bool running = GameManager::HasMission();
+    strip.Find("Call").SetTextKey(finished ? "claim" : running ? "info_102" : "info_183");
+    for (const char* mark : {"Glow", "reddot"}) strip.Find(mark).SetActive(finished || !running);
+}
+
 Node IdleButton() { return HomeRoot().Find("bg/HomeBtn-Middle/Offline"); }
 
 void ShowIdling() {
@@ -84,17 +91,17 @@ void PresentMissionStrip() {
     const bool finished = GameManager::IfMissionFinished();
     strip.Find("Title").SetTextKey(finished ? "n_mainTargetFin" : "n_mainTarget");
     strip.Find("icon").SetColor(finished ? kMissionDoneTint : kWhite);
-    strip.Find("reddot").SetActive(finished || !GameManager::HasMission());
+    InviteTap(strip, finished);
     strip.KillTweens().SetAnchoredPosition(kStripAway);
     strip.Find("in").Show().OnClick([strip] { SlideStrip(strip, false); });
     strip.Find("out").OnClick([strip] { SlideStrip(strip, true); });
-    // Most of the room opens with the first hand-in, which a new player must not overlook.
-    if (finished && GameManager::data().missionIndex == 0) SlideStrip(strip, false);
 
-    if (GameManager::IsStoryOver()) strip.Hide();
-    const std::string id = MissionManager::MissionId(GameManager::data().missionIndex);
-    strip.Find("des").SetText(GameManager::HasMission() ? MissionManager::GetDes(id) + GameManager::MissionProgress(id)
-                                                        : Language::Get("check_mission"));
+    if (GameManager::IsStoryOver()) {
+        strip.Hide();
+        return;
+    }
+    strip.Find("Name").SetText(MissionManager::GetMissonName(GameManager::StoryMissionId()));
+    strip.Find("des").SetText(GameManager::MissionStripText());
 }
 
 void PresentIdleButton() {

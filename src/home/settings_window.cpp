@@ -42,14 +42,12 @@ void BindStoreProbes(const Node& content) {
 
 std::string Framed(const char* key) { return Format("_< {0:S} >_", Language::Get(key)); }
 
-void TurnBillboard(bool to_plan) {
+void TurnBillboard(bool to_plan, const Action& turn_back) {
     const Node board = HomeRoot().Find("BiilBoard");
     board.Find("Update").SetActive(!to_plan);
     board.Find("Plan").SetActive(to_plan);
     board.Find("Frame/Title").SetText(Framed(to_plan ? "dev_plan" : "update_log"));
-    board.Find("SwitchBtn").SetText(Framed(to_plan ? "update_log" : "dev_plan")).OnClick([to_plan] {
-        TurnBillboard(!to_plan);
-    });
+    board.Find("SwitchBtn").SetText(Framed(to_plan ? "update_log" : "dev_plan")).OnClick(turn_back);
 }
 
 }  // namespace
@@ -75,7 +73,11 @@ void Open_Billboard() {
     ShowHeaderShop(false);
     FindWindow("SettingWindow").Hide();
     GameManager::SaveGame();
-    TurnBillboard(false);
+    Billboard_Update();
 }
+
+void Billboard_Update() { TurnBillboard(false, Billboard_Plan); }
+
+void Billboard_Plan() { TurnBillboard(true, Billboard_Update); }
 
 }  // namespace ViewHome

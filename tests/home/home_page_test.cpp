@@ -6,8 +6,10 @@
 #include "core/game_data.h"
 #include "core/key_value_store.h"
 #include "core/language.h"
+#include "core/player_data.h"
 #include "economy/idle_chest.h"
 #include "economy/welfare.h"
+#include "engine/scene/stage.h"
 #include "home/item_reveal.h"
 #include "home/phone.h"
 #include "home/room.h"
@@ -112,6 +114,20 @@ TEST_F(AtHome, WithTheStoryOverThereIsNoStripAndNoMissionWindow) {
     OpenMissionWindow();
     EXPECT_FALSE(FindWindow("MissionWindow").IsActive());
     EXPECT_FALSE(HomeRoot().Find("BotLine/mission").IsActive());
+}
+
+TEST_F(AtHome, EveryGoalFitsTheHeadOfTheStripInBothLanguages) {
+    Arrive(1);
+    for (const int language : {0, 1}) {
+        DataManager::data().LanguageChoose = language;
+        ReplaceByLanguage::Language_();
+        for (int mission = 0; mission < int(MissionManager::dataDict().size()); ++mission) {
+            GameManager::data().missionIndex = mission;
+            GameManager::data().curMission = New<Quest>(MissionManager::MissionId(mission));
+            HomePage(false);
+            EXPECT_EQ(Stage::OverflowingTexts().size(), 0u) << HomeRoot().Find("BotLine/mission/des").GetText();
+        }
+    }
 }
 
 TEST_F(AtHome, TheRevealShowsOneThingATapAndThenCallsBack) {

@@ -48,8 +48,6 @@ void ShowHero(const Node& line) {
     ShowHeroDamage(line.Find("info/dmg"));
 }
 
-std::string CurrentMissionId() { return MissionManager::MissionId(GameManager::data().missionIndex); }
-
 void SlideStrip(const Node& strip, bool open) {
     strip.KillTweens().TweenAnchorX(open ? kStripOpenX : kStripTuckedX, kStripSeconds);
     strip.Find("in").SetActive(!open);
@@ -60,9 +58,7 @@ void ShowMissionStrip(const Node& strip) {
     strip.Find("in").Show().OnClick([strip] { SlideStrip(strip, true); });
     strip.Find("out").OnClick([strip] { SlideStrip(strip, false); });
     strip.SetActive(!GameManager::IsStoryOver());
-    const std::string id = CurrentMissionId();
-    strip.Find("des").SetText(GameManager::HasMission() ? MissionManager::GetDes(id) + GameManager::MissionProgress(id)
-                                                        : Language::Get("check_mission"));
+    strip.Find("des").SetText(GameManager::MissionStripText());
 }
 
 }  // namespace
@@ -79,7 +75,7 @@ void TempHomePage() {
 
 void OpenMissionWindow() {
     const Node window = PopOpen(FindWindow("MissionWindow"));
-    const std::string id = CurrentMissionId();
+    const std::string id = GameManager::StoryMissionId();
     window.Find("Target/Des").SetText(MissionManager::GetDes(id));
     FillList(ListContent(window.Find("Reward")), MissionManager::GetMissonRewardData(id), PresentReward);
 }

@@ -35,6 +35,7 @@ constexpr int kDifficultyAreas = 6;
 constexpr std::array kDifficultyKeys = {"easy", "normal", "hard", "hell"};
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kScrollSeconds = 0.5f;
+constexpr float kCloseUpScale = 1.5f;
 constexpr float kGlimmerSeconds = 2;
 constexpr float kLockedRoadShade = 1.0f / 3;
 
@@ -210,6 +211,20 @@ void ENV_DreamTapped(int dreamIndex) {
     OpenDreamDetail(DungeonManager::DreamId(dreamIndex));
 }
 
+void Setmapcenter(const Node& target, const Node& map, const Node& scroller) {
+    const float width = map.Size().x;
+    const float half_screen = MainCanvas().Size().x / 2;
+    const float from_left = target.LocalPosition().x + width / 2;
+    float x = from_left - half_screen;
+    if (map.Child(1).IsActive()) {
+        if (x < 0) return;
+        map.KillTweens().SetAnchorY(0).TweenScale(1, kScrollSeconds);
+    } else {
+        x = (from_left + target.Parent().Parent().LocalPosition().x) * kCloseUpScale - half_screen;
+    }
+    scroller.Get<ScrollView>().TweenHorizontalPosition(x / width, kScrollSeconds);
+}
+
 void OpenHardModePanel() {
     const Node panel = PopOpen(DreamMapWindow().Find("HardModePanel"));
     for (int hard = 0; hard < std::ssize(kDifficultyKeys); ++hard) {
@@ -231,6 +246,7 @@ void WireDreamMap() {
     Actions::Register("OpenMap", ViewHome::OpenMap);
     Actions::Register("OpenHardModePanel", ViewHome::OpenHardModePanel);
     Actions::Register("FocusAreaOnMap", ViewHome::ENV_DreamTapped);
+    Actions::Register("Setmapcenter", ViewHome::Setmapcenter);
     Actions::Register("OpenClueWindow", ViewHome::OpenClueWindow);
     Actions::Register("ShowDropItems", ViewHome::ShowDropItems);
     Actions::Register("Show_monster_meet", ViewHome::Show_monster_meet);

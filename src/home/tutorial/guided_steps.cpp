@@ -114,7 +114,6 @@ void PointAtTheMission() {
     DimAfresh(1);
     for (const char* path : kOutOfTheStory) ViewHome::HomeRoot().Find(path).Show();
     ViewHome::HomePage(false);
-    FindWindow("HomePage/BotLine/mission/in").Press();
     Highlight("HomePage/BotLine/mission", GoTo("init26"));
 }
 
@@ -180,20 +179,13 @@ void PointAtEnter() {
 }
 
 constexpr Step kSteps[] = {
-    {"init17", PointAtTheHeroCard},
-    {"init18", IntroduceTheHeroes},
-    {"init19", GiveTheMemories},
-    {"init20", RememberTheKnight},
-    {"init21", PointAtUnlock},
-    {"init22", PointAtSelect},
-    {"init23", LeadOutOfTheChoice},
-    {"init24", LeadHome},  // the home page then resumes the tutorial
-    {"init25", PointAtTheMission},
-    {"init26", PointAtAccept},
-    {"init27", PointAtTheBed},
-    {"init28", IntroduceTheMap},
-    {"init29", PointAtTheFirstDream},
-    {"init30", PointAtTheLocation},
+    {"init17", PointAtTheHeroCard},   {"init18", IntroduceTheHeroes},
+    {"init19", GiveTheMemories},      {"init20", RememberTheKnight},
+    {"init21", PointAtUnlock},        {"init22", PointAtSelect},
+    {"init23", LeadOutOfTheChoice},   {"init24", LeadHome},  // the home page then resumes the tutorial
+    {"init25", PointAtTheMission},    {"init26", PointAtAccept},
+    {"init27", PointAtTheBed},        {"init28", IntroduceTheMap},
+    {"init29", PointAtTheFirstDream}, {"init30", PointAtTheLocation},
     {"init31", PointAtEnter},
 };
 

@@ -1,13 +1,12 @@
 #include "missions/windows/mission_window.h"
 
-#include "core/game_data.h"
+#include "engine/base/numbers.h"
 #include "home/home_page.h"
 #include "home/phone.h"
 #include "items/inventory.h"
 #include "missions/mission_catalogue.h"
 #include "missions/mission_progress.h"
 #include "missions/story.h"
-#include "engine/base/numbers.h"
 #include "missions/windows/reward_slot.h"
 #include "shell/canvases.h"
 #include "shell/item_slots.h"
@@ -64,7 +63,7 @@ void OpenMissionWindow() {
         GameManager::FinishMission();
         return RefreshHome();
     }
-    const std::string id = MissionManager::MissionId(GameManager::data().missionIndex);
+    const std::string id = GameManager::StoryMissionId();
     const MissionRow* mission = MissionManager::dataDict().Find(id);
     if (!mission) return;
 
