@@ -18,7 +18,8 @@ target_link_libraries(test_main PUBLIC support)
 orvulan_target(test_main)
 
 # Each folder of tests/ is one program, FOLDER_tests.
-file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/*_test.cpp)
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/*.cpp)
+list(FILTER test_sources EXCLUDE REGEX "^tests/support/")
 foreach(source ${test_sources})
   string(REGEX REPLACE "^tests/([^/]+)/.*" "\\1_tests" program ${source})
   if(NOT TARGET ${program})
