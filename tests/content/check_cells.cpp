@@ -298,7 +298,8 @@ void CheckGoals(Content& content) {
            {"event", OneOf({"EnterDungeon", "FinishDungeon", "OpenBox", "KillMonster", "KillBoss", "UseSkill",
                             "ItemUse", "ItemCompose", "GetEquipRare", "GetEquipStar", "HeroLvl", "GetTalent", "CatLvl",
                             "CatFeed", "DailyClear"})},
-           {"location", Or("All", Id("Dungeon"))},
+           // The window words this one goal itself, by naming the dream.
+           {"location", ByColumn("event", {{"FinishDungeon", Id("Dungeon")}}, Or("All", Id("Dungeon")))},
            {"target", Or("All", ByColumn("event", {{"UseSkill", Id("Skill")}, {"ItemUse", Id("Item")}}, Filled()))},
            {"required", Whole(1)},
            {"reward", Tagged({{"Item", Counted(GivenItem())}, {"Energy", Whole(1)}})}});

@@ -10,6 +10,7 @@
 #include "engine/layout/layouts.h"
 #include "engine/scene/screens.h"
 #include "engine/widgets/text.h"
+#include "shell/dialogue/conversation_manager.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void CheckLayouts() {
     ReportMissingTexts();
 
     const Node tools = Screens::LoadPersistent("Tool");
+    ConversationManager::Init();
     for (const std::string& effect : Assets::List("layouts/Animation/SkillEffects")) {
         Layouts::Load(CutAt(effect, '/').after, tools);
     }

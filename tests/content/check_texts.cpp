@@ -29,9 +29,9 @@ void CheckText(const std::string& key, const TextEntry& text) {
         const bool is_dialogue_line = Split(words, "#").size() >= 5 && Contains(words, "#1#");
         require(!is_dialogue_line || Language::RenderResourcesHighlight(words) == words,
                 "the markup of a highlighted word would break this dialogue line");
-        // The equipment sheet replaces these letters wherever it finds them.
+        // These names mark the lines of a piece that hold added points instead of a roll.
         for (const char* letters : {"STR", "HEL", "SPI", "DEX", "LUC"}) {
-            require(!key.starts_with("att_") || !Contains(words, letters), "reads like an attribute's code");
+            require(!key.starts_with("att_") || words != letters, "reads like an attribute's code");
         }
     }
 }
@@ -115,16 +115,16 @@ void CheckCharacters(const std::vector<SourceFile>& files) {
 
 void CheckNamesInCode(Content& content, const std::vector<SourceFile>& code) {
     ForEachLine(code, [&content](const std::string& line, const std::string& where) {
+        if (Trim(line).starts_with("//")) return;
         // Every second piece lies between quotes.
         const std::vector<std::string> pieces = Split(line, "\"");
         for (size_t i = 1; i + 1 < pieces.size(); i += 2) {
             const std::string& literal = pieces[i];
+            if (content.texts.contains(literal)) continue;
             CheckIdInCode(content, literal, where);
             const bool is_key = std::ranges::any_of(kCallsWithKey, [&](auto call) { return pieces[i - 1].ends_with(call); });
             const bool is_whole = pieces[i + 1].starts_with(')') || pieces[i + 1].starts_with(',');
-            if (is_key && is_whole && !content.texts.contains(literal) && !content.texts.contains(literal + "_0")) {
-                Log::Error("{}: no text {}", where, literal);
-            }
+            if (is_key && is_whole && !content.texts.contains(literal + "_0")) Log::Error("{}: no text {}", where, literal);
         }
     });
 }
