@@ -86,7 +86,7 @@ void Step(int dir) {
 double FleeChanceAgainst(const HeroInDungeon& monster) {
     const DungeonManager::Data& run = DungeonManager::data();
     const auto lead = static_cast<float>(run.hero->H_Lvl - monster.H_Lvl);
-    const auto luck = static_cast<float>(run.D_LUC / monster.H_maxHp);
+    const float luck = static_cast<float>(run.D_LUC) / static_cast<float>(monster.H_maxHp);
     // In this order of arguments, no luck against no health counts as the best luck instead of NaN.
     return std::max(kFleeChancePerLevel * lead, kWorstLevelFleeChance) + kBaseFleeChance +
            std::min(kBestLuckFleeChance, kLuckFleeChance * luck);

@@ -157,10 +157,11 @@ std::optional<SanityBonus> GatherLoot() {
 
 void ReportCoins(double coins) { DataManager::ReportCoinsGetForDungeon(coins, data().dreamID); }
 
+void MarkFirstPass() { DataManager::GetDream(data().dreamID).firstPass = true; }
+
 /// Moves the loot home. The inventories and the cleared ending go into one save.
 Loot Claim() {
     RunEnding claimed = std::exchange(ending(), {});
-    if (claimed.won) DataManager::GetDream(data().dreamID).firstPass = true;
     Loot loot = {std::move(claimed.bringBackItems), std::move(claimed.bringBackEquips)};
     loot.items.insert(loot.items.end(), claimed.firstClearItems.begin(), claimed.firstClearItems.end());
     loot.fitted = DataManager::ClaimListOfThings(loot.items, loot.equips);
@@ -178,6 +179,16 @@ void OfferToFeedCat(const Loot& loot) {
     });
     // After a "no" the claim panel is still there to lead home.
     ViewManager::Show_claim_item(loot.items, loot.equips, GoHome);
+}
+
+void ClaimAndShowLoot() {
+    const Loot loot = Claim();
+    if (loot.items.empty() && loot.equips.empty()) return GoHome();
+    if (!loot.fitted) ViewManager::PopUpInfo(Language::Get("bag_full"), Language::Get("send_express"));
+
+    const bool has_cat_food = FindIn(loot.items, [](const Item& item) { return Contains(item.id, "CatFood_"); }) != nullptr;
+    const Action offer_to_feed = [loot] { OfferToFeedCat(loot); };
+    ViewManager::Show_claim_item(loot.items, loot.equips, has_cat_food ? offer_to_feed : Action(GoHome));
 }
 
 void ConfirmWithCoinsAgain() {
@@ -219,16 +230,17 @@ void ShowResultPanel() {
 
 const RunEnding& RunResult() { return ending(); }
 
-void ConfirmResult() {
+void ConfirmWinItem() {
     if (!AwaitsClaim()) return;
-    const Loot loot = Claim();
-    if (loot.items.empty() && loot.equips.empty()) return GoHome();
-    if (!loot.fitted) ViewManager::PopUpInfo(Language::Get("bag_full"), Language::Get("send_express"));
-
-    const bool has_cat_food = FindIn(loot.items, [](const Item& item) { return Contains(item.id, "CatFood_"); }) != nullptr;
-    const Action offer_to_feed = [loot] { OfferToFeedCat(loot); };
-    ViewManager::Show_claim_item(loot.items, loot.equips, has_cat_food ? offer_to_feed : Action(GoHome));
+    MarkFirstPass();
+    ClaimAndShowLoot();
 }
+
+void ConfirmLoseItem() {
+    if (AwaitsClaim()) ClaimAndShowLoot();
+}
+
+void ConfirmResult() { ending().won ? ConfirmWinItem() : ConfirmLoseItem(); }
 
 void ConfirmResultDoubled() {
     if (!AwaitsClaim() || !DataManager::SpendGem(kDoubleLootPrice)) return;
@@ -253,7 +265,7 @@ void GetDoubleItems() {
 }
 
 void KeepAllItems() {
-    if (!AwaitsClaim()) return;
+    if (!AwaitsClaim() || ending().won) return;
     if (!DataManager::SpendGem(kKeepAllPrice)) return ViewManager::PopUpMessage(Language::Get("no_gem"));
     const bool fitted = Claim().fitted;
     ViewManager::PopUpInfo(Language::Get(fitted ? "info" : "bag_full"),
@@ -265,7 +277,9 @@ void ClaimInterruptedRun() {
         GatherLoot();
         ReportCoins(run().D_coins);
     }
-    if (AwaitsClaim()) Claim();
+    if (!AwaitsClaim()) return;
+    if (ending().won) MarkFirstPass();
+    Claim();
 }
 
 }  // namespace GameManager

@@ -23,6 +23,10 @@ void ShowResultPanel();
 const RunEnding& RunResult();
 
 /// Claims the loot and shows it in the claim panel, which leads home. With nothing to claim it goes home at once.
+void ConfirmLoseItem();
+/// The same, and marks the dream as cleared once.
+void ConfirmWinItem();
+/// Whichever of the two suits the run's outcome.
 void ConfirmResult();
 /// Takes the gems, doubles the loot and confirms; does nothing when the gems are short.
 void ConfirmResultDoubled();
@@ -32,7 +36,7 @@ void ConfirmResultWithVideo();
 void AddCoinsToResult(double coins);
 /// Doubles the equipment and all items but the one-of-a-kind special ones.
 void GetDoubleItems();
-/// For 20 gems, takes the loot home with no claim panel.
+/// For 20 gems, takes a lost run's loot home with no claim panel.
 void KeepAllItems();
 
 /// Start-up calls this once the records are loaded: pays, with no page shown, a run that ended but was never claimed.

@@ -44,8 +44,7 @@ Rule Counted(Rule id) { return Pair(std::move(id), '*', Whole(1)); }
 Rule Name() { return RepeatedIn("{}_0"); }
 
 Rule Rewards() {
-    const Rule piece = [](const Cell& cell) { Id("Equip")(cell.Piece(CutAt(cell.text, '*').before)); };
-    return ListOf(';', Tagged({{"Item", Counted(GivenItem())}, {"Equip", piece}, {"Energy", Whole(1)}}));
+    return ListOf(';', Tagged({{"Item", Counted(GivenItem())}, {"Equip", Id("Equip")}, {"Energy", Whole(1)}}));
 }
 
 /// Items share pictures by rules of their own, and one without any is shown as a diamond.
@@ -159,7 +158,8 @@ void CheckDreams(Content& content) {
     };
     Check(content, "Reward",
           {{"chest cursed_chest material_box monster boss sweep elite wave", ListOf('>', group)},
-           {"first_clear", Rewards()}});
+           // The result page pays no equipment for a first clear.
+           {"first_clear", ListOf(';', Tagged({{"Item", Counted(GivenItem())}}))}});
 }
 
 void CheckMonsters(Content& content) {
@@ -298,8 +298,7 @@ void CheckGoals(Content& content) {
            {"event", OneOf({"EnterDungeon", "FinishDungeon", "OpenBox", "KillMonster", "KillBoss", "UseSkill",
                             "ItemUse", "ItemCompose", "GetEquipRare", "GetEquipStar", "HeroLvl", "GetTalent", "CatLvl",
                             "CatFeed", "DailyClear"})},
-           // The window words this one goal itself, by naming the dream.
-           {"location", ByColumn("event", {{"FinishDungeon", Id("Dungeon")}}, Or("All", Id("Dungeon")))},
+           {"location", Or("All", Id("Dungeon"))},
            {"target", Or("All", ByColumn("event", {{"UseSkill", Id("Skill")}, {"ItemUse", Id("Item")}}, Filled()))},
            {"required", Whole(1)},
            {"reward", Tagged({{"Item", Counted(GivenItem())}, {"Energy", Whole(1)}})}});

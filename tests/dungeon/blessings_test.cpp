@@ -81,6 +81,8 @@ TEST_F(Blessings, TradeHealthManaSanityAndCoins) {
         {"MaxHpL", {10 + max_hp, 4, 15, 70}},
         {"HPBlessS", {10 + std::floor(0.3 * max_hp), 4, 15, 70}},
         {"HPBlessM", {10 + std::floor(0.6 * max_hp), 4, 15, 70}},
+        {"HPBlessL", {std::min(max_hp, 10 + std::floor(0.8 * max_hp)), 4, 15, 70}},
+        {"walkOnWall", {7, 4, 15, 70}},
         {"HPBlessXL", {max_hp, 4, 15, 70}},
     };
     for (const auto& [name, expected] : cases) {

@@ -57,6 +57,21 @@ TEST_F(Results, ALossBringsHomeOnlyFoundEquipment) {
     EXPECT_FALSE(DataManager::GetDream("Dungeon_0").firstPass);
 }
 
+TEST_F(Results, KeepingEverythingCostsGemsAndPaysOnce) {
+    EnterWithLoot();
+    End(false);
+    KeepAllItems();
+    EXPECT_THAT(seen->toasts, Contains(Language::Get("no_gem")));
+    EXPECT_EQ(AtHome("Item_MAT_1"), 0);
+
+    DataManager::AddItem(ItemOf("Item_SP_0", 40));
+    KeepAllItems();
+    KeepAllItems();
+    EXPECT_EQ(AtHome("Item_MAT_1"), 4);
+    EXPECT_TRUE(DataManager::SpendGem(20));
+    EXPECT_FALSE(DataManager::SpendGem(1));
+}
+
 TEST_F(Results, SuppliesGoBackToTheirSlotsAndRunItemsStayBehind) {
     game().supplyItemList = {MakeItem("Item_BA_27", 5), MakeItem("Item_BA_28", 5), MakeItem("Item_DU_7", 1),
                              MakeItem("Item_DU_14", 1)};

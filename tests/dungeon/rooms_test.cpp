@@ -80,6 +80,20 @@ TEST_F(Walking, FleeChanceFollowsLevelsAndLuck) {
     EXPECT_EQ(run().D_san, 15 - 1 - 1 - 3);
 }
 
+TEST_F(Walking, ARetreatUsesUpOnlyACommonMonsterAndNeedsSanity) {
+    for (const RoomType type : {RoomType::BossRoom, RoomType::MonsterRoom}) {
+        StandIn(type);
+        canMove() = false;
+        OneStepBack();
+        EXPECT_TRUE(canMove());
+        EXPECT_EQ(room().state == RoomState::Done, type == RoomType::MonsterRoom);
+    }
+    run().D_san = 0;
+    OneStepBack();
+    EXPECT_FALSE(canMove());
+    EXPECT_EQ(seen->infos, std::vector{Language::Get("zero_san")});
+}
+
 TEST_F(Rooms, OfBossesAndWavesCannotBeFled) {
     Carry(kSureFleeItem, 1);
     room().info = "Mon_Feeble";
