@@ -20,7 +20,9 @@
 namespace ViewHome {
 namespace {
 
-std::string EntryCostText() { return Format("{0}-{1}", Language::Get("energy"), DataManager::EnterDungeonEnergyCost()); }
+std::string EntryCostText() {
+    return Format("{0}-{1}", Language::Get("energy"), DataManager::EnterDungeonEnergyCost());
+}
 
 void EnterChosenDream() {
     if (DataManager::data().energy < DataManager::EnterDungeonEnergyCost()) return Open_buy_energy_panel();
@@ -40,6 +42,7 @@ void ComeBackFromCat() {
 void BindShortcut(const Node& button, const Action& open) {
     button.OnClick([open] {
         DreamMapWindow().Hide();
+        ShowHeaderShop(true);  // a window that is still locked leaves the player on the home page
         open();
     });
 }
