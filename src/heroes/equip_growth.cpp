@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double kCoinsPerStarStone = 10000;
-
 void UseUp(const EquipFeeds& feeds) {
     for (const Ref<Equipment>& piece : feeds) std::erase(DataManager::data().equipInventory, piece);
 }

@@ -7,6 +7,8 @@
 
 inline constexpr int kTopEquipStar = 5;
 inline constexpr int kFeedsForStar = 2;
+/// Stars are priced in stones and paid in coins.
+inline constexpr double kCoinsPerStarStone = 10000;
 
 /// Pieces to be used up. Null entries count for nothing.
 using EquipFeeds = std::vector<Ref<Equipment>>;
@@ -21,7 +23,7 @@ Meal MealOf(const EquipFeeds& feeds);
 
 namespace EquipManager {
 
-/// In tens of thousands of coins.
+/// The price of the next star in stones, and in coins.
 double StarupStoneCost(const Equipment& equip);
 double StarPrice(const Equipment& equip);
 /// The piece as it would be with one more star, runestones and all.

@@ -10,6 +10,7 @@
 #include "core/refusal.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
+#include "heroes/equip_growth.h"
 #include "heroes/talents.h"
 #include "heroes/upgrade_checks.h"
 #include "items/inventory.h"
@@ -67,7 +68,11 @@ std::string BondText(int hero_class, int bond) {
 
 double TalentManager::StarupStoneCost(int hero_class, int star) {
     const int weight = hero_class >= 1 && hero_class <= 4 ? hero_class + 6 : 6;
-    return (weight * (3 * star + 10) - 50) * 10000.0;
+    return (weight * (3 * star + 10) - 50) * kCoinsPerStarStone;
+}
+
+void ViewHome::AAAChangeCurHeroTo(int hero_class) {
+    DataManager::data().heroList.emplace_back(New<HeroData>())->HeroClass = hero_class;
 }
 
 namespace GameManager {
@@ -89,7 +94,7 @@ bool UnlockHero(int hero_class) {
 
     DataManager::SpendCoin(price);
     DataManager::RemoveItem(clips);
-    DataManager::data().heroList.emplace_back(New<HeroData>())->HeroClass = hero_class;
+    ViewHome::AAAChangeCurHeroTo(hero_class);
     SaveGame();
     ViewManager::PopUpMessage(Format(Language::Get("info_214"), TalentManager::GetNameForHeroClass(hero_class, 0)));
     return true;

@@ -22,6 +22,13 @@ double StarupStoneCost(int hero_class, int star);
 
 }  // namespace TalentManager
 
+namespace ViewHome {
+
+/// Adds a fresh hero to the roster, for nothing and unsaved, even if one of that class is there. The current hero stays.
+void AAAChangeCurHeroTo(int hero_class);
+
+}  // namespace ViewHome
+
 namespace GameManager {
 
 /// Makes the owned hero of that class the current one.

@@ -16,6 +16,9 @@ namespace {
 
 enum class Col { Name, Description };
 
+/// Three talents, or "Center", "Skill" and the skill.
+constexpr size_t kFieldsInRow = 3;
+
 struct ClassFacts {
     int number;
     DamageType damage;
@@ -46,7 +49,7 @@ struct Trees {
 };
 
 TalentTreeRow ReadTreeRow(std::vector<std::string> fields) {
-    if (fields.front() == "Center") return {.skill = fields.back(), .talents = {}};
+    if (fields.front() == "Center") return {.skill = fields[kFieldsInRow - 1], .talents = {}};
     return {.skill = {}, .talents = std::move(fields)};
 }
 
@@ -59,6 +62,8 @@ Trees ReadTrees(const std::string& text) {
         const std::vector<std::string> fields = Split(line, ",");
         if (line.starts_with('@')) {
             open_block = nullptr;
+        } else if (open_block && fields.size() < kFieldsInRow) {
+            Log::Error("CSV/TalentTree: \"{}\" should be a row of three fields", line);
         } else if (open_block) {
             open_block->push_back(ReadTreeRow(fields));
         } else if (const auto hero_class = fields.size() > 1 ? ParseInt(fields[1]) : std::nullopt) {

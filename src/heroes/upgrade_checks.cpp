@@ -7,6 +7,7 @@
 #include "core/progression.h"
 #include "heroes/equip_experience.h"
 #include "heroes/equip_growth.h"
+#include "heroes/hero_growth.h"
 #include "items/inventory.h"
 
 namespace GameManager {
@@ -19,17 +20,13 @@ double CatLevel() { return OrvulanManager::data().Level; }
 }  // namespace
 
 bool Can_lvl_up_hero() {
-    const HeroData& hero = DataManager::CurHero();
-    return hero.Level < DataManager::GetHeroMaxLvl() && CatLevel() > hero.Level &&
-           hero.EXP >= DataManager::Get_ExpNeed_soul_lvl(hero.Level) &&
+    return !IsHeroAtLevelCap() && CatLevel() > DataManager::CurHero().Level && IsHeroExpFull() &&
            DataManager::GetCoinNum() >= DataManager::GetCostForLvlUpHero();
 }
 
 bool Can_lvl_up_equip(const Equipment& equip) {
     if (CatLevel() < kEquipLevelUpCatLevel || CatLevel() <= equip.E_level) return false;
-    double offered = 0;
-    for (const Ref<Equipment>& piece : DataManager::data().equipInventory) offered += EquipManager::Exp_offer(*piece);
-    return offered >= EquipManager::Exp_need(equip.E_level, equip.E_Class);
+    return MealOf(DataManager::data().equipInventory).exp >= EquipManager::Exp_need(equip.E_level, equip.E_Class);
 }
 
 bool Can_star_up_equip(const Equipment& equip) {

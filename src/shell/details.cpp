@@ -8,12 +8,14 @@
 #include "core/player_data.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
+#include "engine/gfx/sprite.h"
 #include "heroes/equip_catalogue.h"
 #include "heroes/equip_generation.h"
 #include "heroes/equip_sets.h"
 #include "heroes/hero_stats.h"
 #include "items/item_catalogue.h"
 #include "shell/item_slots.h"
+#include "shell/window_parts.h"
 
 namespace ViewManager {
 namespace {
@@ -48,6 +50,16 @@ void ShowSet(const std::string& set, const Node& row) {
     }
 }
 
+/// The sheet takes the piece's colour, says what it is, and bears its picture faintly where no set is told of.
+void DressSheet(const Equipment& equip, const Node& frame) {
+    frame.Find("Head").SetSprite("UI/sheet_head_" + NumberText(equip.E_Class));
+    frame.Find("Kind").SetText(Constant::GetNameForRareType(equip.E_Class) + " · " +
+                               Constant::GetNameForEquipPos(equip.E_pos));
+    ShowStars(frame.Find("Stars"), equip.E_Star);
+    const Sprite picture = Sprites::TryGet("EquipIcon/" + equip.ID);
+    frame.Find("Watermark").SetSprite(picture).SetActive(picture && EquipManager::GetGroup(equip.ID).empty());
+}
+
 }  // namespace
 
 void PresentItemDetail(const Item& item, const Node& frame) {
@@ -64,6 +76,7 @@ void PresentEquipDetail(const Ref<Equipment>& equip, const Node& frame) {
     Equip_data_status(equip, frame.Find("Status"));
     Equip_data_entry(equip, frame.Find("Entry/Viewport/Content"));
     frame.Find("Des").SetText(equip ? Language::Get("Des_" + equip->ID) : "");
+    if (equip) DressSheet(*equip, frame);
 }
 
 void Equip_data_status(const Ref<Equipment>& equip, const Node& panel, bool is_smith) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "support/home_rules.h"
+#include "support/sandbox.h"
 
 using testing::ElementsAre;
 
@@ -19,6 +20,14 @@ TEST_F(Talents, TheTreeReaderSkipsBlankLines) {
     EXPECT_EQ(tree[1].skill, "Skill_Heal");
     EXPECT_EQ(TalentTreeManager::GetTree(1).size(), 1u);
     EXPECT_TRUE(TalentTreeManager::GetTree(5).empty());
+}
+
+TEST_F(Talents, AShortRowIsReportedAndLeftOut) {
+    Assets::Override("CSV/TalentTree", "Wick,0\nA,B\nD,E,F\n@");
+    TalentTreeManager::Init();
+
+    EXPECT_THAT(TakeLoggedErrors(), testing::HasSubstr("A,B"));
+    EXPECT_EQ(TalentTreeManager::GetTree(0).size(), 1u);
 }
 
 TEST_F(Talents, NamesFollowTheLanguage) {

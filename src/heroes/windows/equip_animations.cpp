@@ -50,7 +50,7 @@ Sequence Digest(Node light, std::string frames, Action result) {
 }
 
 Sequence LightRows(Node status) {
-    for (const Node& row : status.Children()) co_await LightRow(row, row.Find("bg"));
+    for (const Node& row : status.Children()) co_await LvUpNextAnimation(row, row.Find("bg"));
 }
 
 void ClearOverlay(const Node& panel) {

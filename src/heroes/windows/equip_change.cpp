@@ -2,8 +2,9 @@
 #include "heroes/equip_slots.h"
 #include "heroes/power_index.h"
 #include "heroes/wearing.h"
-#include "heroes/windows/equip_panel_parts.h"
 #include "heroes/windows/equip_panels.h"
+#include "heroes/windows/status.h"
+#include "items/windows/bag.h"
 #include "items/windows/equip_lists.h"
 #include "shell/item_slots.h"
 #include "shell/widgets/self_adap_content.h"
@@ -61,7 +62,8 @@ void ChangePage::BindButtons() const {
     });
     panel.Find("BackBtn").OnClick([page] {
         page.Panel().Hide();
-        RedrawHost(page.win);
+        OpenItemPanel("Equip");
+        OpenStatusWindow();
     });
     // A new filter may hide the chosen piece; a new order does not.
     BindFilterAndSort(

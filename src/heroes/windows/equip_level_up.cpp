@@ -91,11 +91,11 @@ void Equip_lvlup_panel(const Ref<Equipment>& equip, const Node& win, bool refres
         SelectAll(panel, candidates);
         Equip_lvlup_helper(panel, *equip);
     });
-    const auto redraw = [=] { Equip_lvlup_panel(equip, win, false); };
-    BindCheatRow(panel, kCheatLevels, [equip, redraw](int levels) {
+    BindCheatRow(panel, kCheatLevels, [equip, win](int levels) {
         GameManager::AddEquipLvl(*equip, levels);
-        redraw();
+        Equip_lvlup_panel(equip, win, true);
     });
+    const auto redraw = [=] { Equip_lvlup_panel(equip, win, false); };
     BindFilterAndSort(panel.Find("ScrollView"), redraw, [redraw] {
         equipFeeds().clear();
         redraw();

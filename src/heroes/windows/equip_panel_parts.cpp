@@ -6,7 +6,6 @@
 #include "heroes/windows/equip_panels.h"
 #include "heroes/windows/status.h"
 #include "items/windows/bag.h"
-#include "shell/details.h"
 #include "shell/item_slots.h"
 #include "shell/widgets/self_adap_content.h"
 
@@ -22,12 +21,6 @@ struct FeedSelection {
 EquipFeeds& equipFeeds() { return ScreenState<FeedSelection>().pieces; }
 
 bool IsFeed(const Ref<Equipment>& piece) { return std::ranges::find(equipFeeds(), piece) != equipFeeds().end(); }
-
-void ShowPiece(const Node& card, const Ref<Equipment>& piece) {
-    ViewManager::PresentItemHelper(piece, card.Find("ItemBlock"));
-    ViewManager::Equip_data_status(piece, card.Find("Status"));
-    ViewManager::Equip_data_entry(piece, card.Find("Entry/Viewport/Content"));
-}
 
 void ListFeeds(const Node& panel, const EquipFeeds& candidates,
                const std::function<void(const Ref<Equipment>&)>& on_tap) {

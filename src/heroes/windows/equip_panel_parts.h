@@ -13,9 +13,6 @@ namespace ViewHome {
 EquipFeeds& equipFeeds();
 bool IsFeed(const Ref<Equipment>& piece);
 
-/// Fills the "ItemBlock", "Status" and "Entry" below `card`.
-void ShowPiece(const Node& card, const Ref<Equipment>& piece);
-
 /// Fills the panel's "ScrollView" with pieces to feed, and shows its "Hint" when there are none. The marks follow the
 /// selection after every `on_tap`.
 void ListFeeds(const Node& panel, const EquipFeeds& candidates,

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "core/game_data.h"
 #include "core/language.h"
 #include "core/notices.h"
 #include "devtools/progress_cheats.h"
@@ -11,6 +10,7 @@
 #include "heroes/windows/equip_panel_parts.h"
 #include "heroes/windows/equip_panels.h"
 #include "items/bag_choices.h"
+#include "items/windows/equip_lists.h"
 #include "shell/details.h"
 #include "shell/prices.h"
 #include "shell/window_parts.h"

@@ -38,7 +38,7 @@ Sequence Kindle(Node win) {
     const Node fire = win.Find("title/lvlto/num/Fire");
     co_await PlayOnce(kFireStart, fire);
     fire.Run(PlayForEver(kFireLoop, fire));
-    for (const Node& row : win.Find("nextStatus").Children()) co_await LightRow(row, row.Find("bg/BG"));
+    for (const Node& row : win.Find("nextStatus").Children()) co_await LvUpNextAnimation(row, row.Find("bg/BG"));
 }
 
 Sequence LvUpEndAnimation(Node win, int lv) {
@@ -84,7 +84,7 @@ Sequence NewStar(Node win, int starnum) {
 
 void LvUpAnimationStart(const Node& win, int lv, const Action& power_change) { win.Run(LevelUp(win, lv, power_change)); }
 
-Sequence LightRow(Node row, Node glow) {
+Sequence LvUpNextAnimation(Node row, Node glow) {
     row.Show().Find("Icon").SetColor(kGrownRowMark);
     co_await PlayOnce(kRowStart, glow);
     glow.Run(PlayForEver(kRowLoop, glow));

@@ -22,7 +22,7 @@ inline constexpr Color kGrownRowMark = Color::Hex(0xF050F0);
 void LvUpAnimationStart(const Node& win, int lv, const Action& power_change);
 
 /// Flashes the row's `glow`, which then goes on shimmering until its sequences are stopped.
-Sequence LightRow(Node row, Node glow);
+Sequence LvUpNextAnimation(Node row, Node glow);
 /// Shows the children of `rows` in turn, each with a flash of its "bg".
 Sequence StarUpBGAnimation(Node rows);
 /// Lights the stars from index `first` until `starnum` are lit.

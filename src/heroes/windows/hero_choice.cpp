@@ -14,6 +14,7 @@
 #include "shell/details.h"
 #include "shell/item_slots.h"
 #include "shell/prices.h"
+#include "shell/window_parts.h"
 
 namespace ViewHome {
 namespace {
@@ -63,6 +64,7 @@ void PreviewStats(int hero_class) {
 void OfferUse(int hero_class) {
     const bool current = hero_class == DataManager::CurHero().HeroClass;
     const Node button = Page().Find("usepanel/btn").SetText(Language::Get(current ? "info_71" : "use"));
+    ShowAvailable(button, !current, "green");
     if (current) return;
     button.OnClick([hero_class] {
         GameManager::ChangeHeroTo(hero_class);
@@ -76,7 +78,7 @@ void OfferUnlock(int hero_class) {
     const Node clip = Page().Find("usepanel/clip").SetSprite(ViewManager::ItemIconPath(clips));
     clip.Find("name").SetText(ItemManager::GetName(clips.id));
     clip.Find("num").SetText(HeldOfNeeded(held, clips.num));
-    Page().Find("usepanel/btn").SetText(Language::Get("info_169"));
+    ShowAvailable(Page().Find("usepanel/btn").SetText(Language::Get("info_169")), false);
 
     const Node button = HeroFrame().Find("unlockBtn");
     button.Find("reddot").SetActive(held >= clips.num);

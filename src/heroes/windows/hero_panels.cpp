@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/game_data.h"
 #include "core/language.h"
 #include "core/notices.h"
 #include "core/player_data.h"
 #include "core/progression.h"
 #include "devtools/progress_cheats.h"
+#include "devtools/windows/cheat_rows.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
@@ -36,6 +36,7 @@ using DataManager::CurHero;
 constexpr float kCoinBesideClipsX = 130;
 constexpr float kOverlayFadeSeconds = 0.5f;
 constexpr float kEntranceSeconds = 0.3f;
+constexpr int kCheatStars[] = {2, 3, 4, 5};
 
 std::string HeroName() { return TalentManager::GetNameForHeroClass(CurHero().HeroClass, 0); }
 
@@ -135,13 +136,21 @@ Sequence RevealStars(Node overlay) {
     co_await StarAnimation(overlay.Find("Stars"), 0, CurHero().Star);
 }
 
-Sequence StarUpAnimation(Node overlay) {
-    co_await RevealStars(overlay);
+void RedrawStarPanel() {
+    OpenStatusWindow();
+    Hero_star_up_panel();
+}
+
+void StarAnimationEnd(const Node& overlay) {
     overlay.TweenOpacity(0, kOverlayFadeSeconds).OnComplete([overlay] {
         overlay.Hide();
-        OpenStatusWindow();
-        Hero_star_up_panel();
+        RedrawStarPanel();
     });
+}
+
+Sequence StarUpAnimation(Node overlay) {
+    co_await RevealStars(overlay);
+    StarAnimationEnd(overlay);
 }
 
 void OfferNextStar(const Node& panel, const HeroData& hero) {
@@ -181,13 +190,10 @@ void Hero_star_up_panel() {
     panel.Find("Complete").SetActive(!can_grow);
     panel.Find("starBtn").SetInteractable(can_grow);
     if (can_grow) OfferNextStar(panel, hero);
-    panel.Find("debug").SetActive(GameManager::flags().Debug_Mode);
-}
-
-void ChangeHeroStar(int star) {
-    GameManager::ChangeHeroStar(star);
-    OpenStatusWindow();
-    Hero_star_up_panel();
+    BindCheatRow(panel, kCheatStars, [](int star) {
+        GameManager::ChangeHeroStar(star);
+        RedrawStarPanel();
+    });
 }
 
 }  // namespace ViewHome

@@ -7,7 +7,5 @@ namespace ViewHome {
 void Hero_lvl_up_panel();
 /// Opens the panel, or redraws it.
 void Hero_star_up_panel();
-/// For developers: sets the star for nothing.
-void ChangeHeroStar(int star);
 
 }  // namespace ViewHome

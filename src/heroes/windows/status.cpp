@@ -157,7 +157,6 @@ void WireHeroWindows() {
     Actions::Register("HeroPanelScrolling", HeroPanelScrolling);
     Actions::Register("Hero_lvl_up_panel", Hero_lvl_up_panel);
     Actions::Register("Hero_star_up_panel", Hero_star_up_panel);
-    Actions::Register("ChangeHeroStar", ChangeHeroStar);
     Actions::Register("ShowStatusTalent", ShowStatusTalent);
     Actions::Register("TalentSummaryPanel", TalentSummaryPanel);
 }

@@ -19,9 +19,7 @@ namespace {
 constexpr float kEmptySlotAlpha = 0.5f;
 
 void ShowColumn(const Node& column, const Ref<Equipment>& piece, const char* button_key) {
-    ViewManager::PresentItemHelper(piece, column.Find("ItemBlock"));
-    ViewManager::Equip_data_status(piece, column.Find("Status"));
-    ViewManager::Equip_data_entry(piece, column.Find("Entry/Viewport/Content"));
+    ShowPiece(column, piece);
     column.Find("none").SetActive(!piece);
     column.Find("line/equipBtn").SetActive(piece != nullptr).SetText(Language::Get(button_key));
 }
@@ -66,6 +64,12 @@ void BindFilterAndSort(const Node& tools, const Action& redraw, const Action& on
         ToggleEquipSort();
         Run(redraw);
     });
+}
+
+void ShowPiece(const Node& card, const Ref<Equipment>& piece) {
+    ViewManager::PresentItemHelper(piece, card.Find("ItemBlock"));
+    ViewManager::Equip_data_status(piece, card.Find("Status"));
+    ViewManager::Equip_data_entry(piece, card.Find("Entry/Viewport/Content"));
 }
 
 void ShowComparison(const Node& page, const Ref<Equipment>& worn, const Ref<Equipment>& chosen) {

@@ -21,6 +21,8 @@ void Equip_filter_panel(const Action& on_back);
 /// `on_filtered`, if given, runs in place of `redraw` when the filter panel is left.
 void BindFilterAndSort(const Node& tools, const Action& redraw, const Action& on_filtered = {});
 
+/// Fills the "ItemBlock", "Status" and "Entry" below `card`.
+void ShowPiece(const Node& card, const Ref<Equipment>& piece);
 /// Fills both columns of a ChangeEquip page and shows and labels their buttons. Either piece may be null.
 void ShowComparison(const Node& page, const Ref<Equipment>& worn, const Ref<Equipment>& chosen);
 

@@ -15,6 +15,7 @@
 #include "dungeon/run_bag.h"
 #include "engine/base/numbers.h"
 #include "engine/base/state.h"
+#include "heroes/hero_roster.h"
 #include "heroes/equip_catalogue.h"
 #include "heroes/equip_generation.h"
 #include "items/inventory.h"
@@ -152,10 +153,8 @@ void PrepareTeam(Driver&, Args args) {
 }
 
 void GiveHero(Driver&, Args args) {
-    const Ref<HeroData> hero = New<HeroData>();
-    hero->HeroClass = args.Number(0);
-    hero->Level = args.Number(1, 1);
-    DataManager::data().heroList.push_back(hero);
+    ViewHome::AAAChangeCurHeroTo(args.Number(0));
+    DataManager::data().heroList.back()->Level = args.Number(1, 1);
 }
 
 double CountAtHome(const std::string& id) {
