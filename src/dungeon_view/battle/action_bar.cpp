@@ -63,7 +63,6 @@ void DealCard(const Node& face, const SkillCard& card, bool first) {
     face.Find("Temp").SetActive(card.isTemp);
     face.Find("name").SetText(card.name);
     face.Find("cost").SetActive(CostOf(card) > 0).SetText(Trim(ManaSuffix(card)));
-    face.Find("frame").SetActive(first);
     if (!card.active) return ShowWhyNot(face, card);
 
     HintAtDefenceOnce(face, card);
@@ -80,12 +79,18 @@ void ShowActionBar() {
     FindOnPage("quickUseItem").Show();
 }
 
+void ClearQuickUseSelectAni() {
+    for (const Node& face : ListContent(Bar()).Children()) face.Find("frame").Hide();
+}
+
 void OpenBar() {
     battle().doll_skill = false;
     HideChoicePanels();
     ShowActionBar();
     Bar().Find("pointHint").Show();
     Bar().Find("Waiting").Hide();
+    ClearQuickUseSelectAni();
+    ListContent(Bar()).Find(ActionOf(Dealt().front())).Find("frame").Show();
     SetupTargetBtn(Dealt().front());
     FindOnPage("Status/Bag").SetInteractable(true).OnClick(WhileChoosing(OpenBagOnBattle));
 }
@@ -111,6 +116,7 @@ void CloseSkillcards() {
     const bool displaced = SkillBar().IsActive() || FindOnPage("Battleground/SkillCards").IsActive();
     if (displaced && battle().fighting && !GameManager::data().autoBattle) ShowActionBar();
     HideChoicePanels();
+    ClearQuickUseSelectAni();
     Bar().Find("pointHint").Hide();
     Bar().Find("Waiting").Show();
 }

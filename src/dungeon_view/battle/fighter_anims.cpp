@@ -33,7 +33,10 @@ constexpr int kFlinchVibrato = 20;
 constexpr Vec2 kCharmOnHero{1.2f, 1.5f};
 constexpr Vec2 kHealAbove{0, 5.5f};
 
-constexpr int kRemarkSize = 60;
+constexpr int kRemarkSize = 96;
+constexpr Color kPhysicalFace = Color::Hex(0xFFD95E);
+constexpr Color kMagicalFace = Color::Hex(0xA8E9FF);
+constexpr Color kHealFace = Color::Hex(0xA6FF9E);
 constexpr float kNumberPunch = 1.5f;
 constexpr float kNumberJumpSeconds = 0.3f;
 constexpr float kNumberJumpWidth = 200;
@@ -54,8 +57,6 @@ void Flash(FighterAnim anim, Vec2 place) {
 }
 
 void Pose(const Node& figure, FighterAnim anim) { figure.Get<Animator>().Play(AnimName(anim)); }
-
-
 
 void AnimateHero(const Node& panel, FighterAnim anim) {
     const Vec2 head = panel.Find("Head").WorldPosition();
@@ -86,6 +87,15 @@ std::string WithAmountStandingOut(const std::string& text, size_t first_digit) {
     return Small(text.substr(0, begin)) + text.substr(begin, end - begin) + Small(text.substr(end));
 }
 
+Color FaceColor(TextTint tint) {
+    switch (tint) {
+        case TextTint::Physical: return kPhysicalFace;
+        case TextTint::Magical: return kMagicalFace;
+        case TextTint::Heal: return kHealFace;
+        default: return kWhite;
+    }
+}
+
 // Amounts take the tint and its mark; words such as a miss stay white.
 void WriteNumber(const Node& label, const std::string& number, TextTint tint) {
     const size_t first_digit = number.find_first_of("0123456789");
@@ -93,8 +103,9 @@ void WriteNumber(const Node& label, const std::string& number, TextTint tint) {
         label.Find("Word").Show().SetText(number);
         return;
     }
-    const Node amount = label.Find("Num").Show().SetText(WithAmountStandingOut(number, first_digit));
-    amount.SetColor(DataManager::HexToColor(TintHex(tint)));
+    const std::string amount = WithAmountStandingOut(number, first_digit);
+    label.Find("Num").Show().SetText(amount).SetColor(DataManager::HexToColor(TintHex(tint)));
+    label.Find("Num/Face").SetText(amount).SetColor(FaceColor(tint));
     label.Find("P_ATK").SetActive(tint == TextTint::Physical);
     label.Find("M_ATK").SetActive(tint == TextTint::Magical);
 }
@@ -108,7 +119,7 @@ void FloatNumber(const Node& box, const std::string& number, TextTint tint) {
     label.JumpAnchor(landing, kNumberJumpHeight, 1, kNumberJumpSeconds).OnComplete([label] {
         label.TweenAnchorY(kNumberFall, kNumberFadeSeconds).OnComplete([label] { label.Destroy(); });
     });
-    label.TweenOpacity(0, kNumberFadeSeconds).Delay(kNumberJumpSeconds).Ease(Ease::InQuad);
+    label.TweenOpacity(0, kNumberFadeSeconds).Delay(kNumberJumpSeconds).Ease(Ease::InCubic);
 }
 
 }  // namespace

@@ -23,19 +23,19 @@ struct Formation {
 // A lone monster keeps the places beside it for those that it may summon.
 constexpr Formation kAlone{.row = {0, 150},
                            .places = {{{0, -604}, {220, -604}, {-220, -604}}},
-                           .origins = {{{0, 0}, {120, 110}, {-120, 110}}},
+                           .origins = {{{0, 50}, {120, 170}, {-120, 170}}},
                            .size_factor = 1.5f,
                            .small_header_anchor = kHeaderBelow,
-                           .large_header_y = -100};
+                           .large_header_y = -130};
 constexpr Formation kPair{.row = {0, 150},
                           .places = {{{160, -320}, {-220, -500}, {0, -604}}},
-                          .origins = {{{70, -190}, {-20, -60}, {0, 0}}},
+                          .origins = {{{70, -170}, {-20, -20}, {0, 0}}},
                           .size_factor = 1.2f,
                           .small_header_anchor = kHeaderAbove,
                           .large_header_y = -100};
 constexpr Formation kTrio{.row = {0, -60},
                           .places = {{{0, 0}, {220, -210}, {-220, -270}}},
-                          .origins = {{{0, -200}, {120, -20}, {-120, 50}}},
+                          .origins = {{{0, -170}, {120, 30}, {-120, 100}}},
                           .size_factor = 1,
                           .small_header_anchor = kHeaderBelow,
                           .large_header_y = 80};
@@ -43,6 +43,14 @@ constexpr Formation kTrio{.row = {0, -60},
 constexpr float kTinyScale = 0.8f;
 constexpr float kTinyThirdY = -250;
 constexpr float kSmallThirdY = -300;
+
+// From the top of a header.
+constexpr Vec2 kHintAbove{0, 148};
+constexpr Vec2 kHintBelow{0, -106};
+constexpr Vec2 kHintBeside{366, 24};
+
+// Numbers start this share of the way from their slot to the middle, so that none jumps off the screen.
+constexpr float kNumbersInward = 0.25f;
 
 // At the scale 1.
 constexpr float kFigureHeight = 400;
@@ -64,6 +72,11 @@ Formation FormationOf(const std::vector<Fighter>& monsters) {
     return trio;
 }
 
+void PlaceHints(const Node& header, Vec2 place) {
+    for (const char* hint : {"dmg/MagicAttackInfo", "dmg/ElementAttackInfo"}) header.Find(hint).SetAnchoredPosition(place);
+    header.Find("Skill/SkillInfo").SetAnchoredPosition(place - header.Find("Skill").AnchoredPosition());
+}
+
 void PlaceSlot(const Node& slot, const Formation& formation) {
     const int index = slot.SiblingIndex();
     const Vec2 row_size = slot.Parent().Size();
@@ -73,6 +86,8 @@ void PlaceSlot(const Node& slot, const Formation& formation) {
     const bool large = slot.Name() == kLargeSlot;
     const Vec2 anchor = large ? kHeaderAbove : formation.small_header_anchor;
     slot.Find("Header").SetAnchors(anchor, anchor).SetAnchoredPosition({0, large ? formation.large_header_y : 0});
+    PlaceHints(slot.Find("Header"), large ? kHintBeside : anchor == kHeaderAbove ? kHintAbove : kHintBelow);
+    slot.Find("NumBox").SetAnchorX(-kNumbersInward * (formation.origins[index].x + formation.places[index].x));
 }
 
 // The figure is as large as it wants to be, unless that would take it out of the top of the row.

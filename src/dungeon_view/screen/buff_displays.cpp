@@ -49,6 +49,7 @@ void Refresh_Buffs_txt(const Node& scroll, const HeroInDungeon& hero) {
     const Node content = scroll.Find("Viewport/Content").DestroyChildren(kTextSamples);
     for (const Buff& buff : ShownBuffs(hero)) {
         const Node row = content.Child(IsHarmful(buff) ? 1 : 0).Clone().Show();
+        ShowIcon(row.Find("icon"), buff);
         row.Find("name").SetText(buff.name);
         row.Find("round").SetText(NumberText(buff.roundsLeft));
     }

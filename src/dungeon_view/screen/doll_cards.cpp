@@ -75,9 +75,12 @@ void DressDollCard(const Node& card, const Fighter& doll) {
 }
 
 void ShowDollHealth(const Node& card, const Fighter& doll) {
-    card.Find("HP/TMP").SetText(NumberText(doll->HP) + "/" + NumberText(doll->H_maxHp));
+    // A card is too narrow for both numbers on one line.
+    card.Find("HP/TMP").SetText(NumberText(doll->HP) + "\n/" + NumberText(doll->H_maxHp));
     TweenBar(card.Find("HP"), doll->H_maxHp > 0 ? doll->HP / doll->H_maxHp : 0);
-    card.Find("frame2/mask/ca").SetColor(GameManager::Battle_isAlive(doll) ? kWhite : kFallenTint);
+    const bool standing = GameManager::Battle_isAlive(doll);
+    card.Find("frame2/mask/ca").SetColor(standing ? kWhite : kFallenTint);
+    card.Find("frame2/Fallen").SetActive(!standing);
 }
 
 void Refresh_dolls(bool init) {

@@ -21,20 +21,20 @@ struct EffectKind {
     std::string_view path;
     int count;
     float size_factor;
-    float size;  // on the screen, at the caller's scale 1
+    Vec2 size;  // on the screen, at the caller's scale 1
     Numbering numbering = Numbering::Plain;
 };
 
 constexpr EffectKind kEffectKinds[] = {
-    {"debuff", "Animation/playerdebuff/", 16, 10, 440},
-    {"heal", "Animation/heal/", 6, 25, 440},
-    {"attack", "Animation/attack/", 4, 10, 400},
-    {"buff", "Animation/playerbuff/", 13, 10, 440},
-    {"attack1", "Animation/attack1/0", 10, 10, 480, Numbering::Bracketed},
-    {"attack2", "Animation/attack2/0", 12, 10, 480, Numbering::Bracketed},
-    {"attack3", "Animation/attack3/0", 8, 10, 480, Numbering::Bracketed},
-    {"dust", "Animation/dust/", 7, 8, 480},
-    {"upgrade", "Animation/upgrade/", 8, 5, 360},
+    {"debuff", "Animation/playerdebuff/", 16, 10, {440, 440}},
+    {"heal", "Animation/heal/", 6, 25, {360, 1200}},
+    {"attack", "Animation/attack/", 4, 10, {400, 400}},
+    {"buff", "Animation/playerbuff/", 13, 10, {440, 440}},
+    {"attack1", "Animation/attack1/0", 10, 10, {480, 480}, Numbering::Bracketed},
+    {"attack2", "Animation/attack2/0", 12, 10, {480, 480}, Numbering::Bracketed},
+    {"attack3", "Animation/attack3/0", 8, 10, {480, 480}, Numbering::Bracketed},
+    {"dust", "Animation/dust/", 7, 8, {480, 480}},
+    {"upgrade", "Animation/upgrade/", 8, 5, {360, 360}},
 };
 
 Node LastingEffectPanel() { return MainCanvas().Find("EffectPanel (1)"); }
@@ -81,7 +81,7 @@ void PlayEffectIn(const Node& pool, std::string_view type, Vec2 worldpos, float 
     const auto* kind = std::ranges::find(kEffectKinds, type, &EffectKind::type);
     if (kind == std::end(kEffectKinds)) return;
 
-    effect.SetScale(kind->size_factor * scale).SetSize(Vec2{kind->size, kind->size} / kind->size_factor);
+    effect.SetScale(kind->size_factor * scale).SetSize(kind->size / kind->size_factor);
     if (kind->numbering == Numbering::Plain)
         effect.Run(SpritePlayer(kind->path, kind->count, effect));
     else

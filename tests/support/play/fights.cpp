@@ -36,14 +36,28 @@ std::string NameOf(BuffType kind) {
     }
 }
 
-void GiveBuff(Driver&, Args args) {
-    constexpr int kRounds = 3;
+// The first two arguments are a side and a slot.
+Fighter FighterAt(Args args) {
     const BattleState& fight = GameManager::battle();
     const Fighter& unit =
         args.Word(0) == "monster" ? fight.monstersInBattle.at(args.Whole(1)) : fight.heroesInBattle.at(args.Whole(1));
+    if (!unit) throw StepFailure("expected a filled slot");
+    return unit;
+}
+
+void GiveBuff(Driver&, Args args) {
+    constexpr int kRounds = 3;
     const std::optional<BuffType> kind = ParseEnum<BuffType>(args.Word(2));
-    if (!unit || !kind) throw StepFailure("expected a filled slot and a kind of buff");
-    AddBuff(*unit, NameOf(*kind), *kind, kRounds, 1);
+    if (!kind) throw StepFailure("expected a kind of buff");
+    AddBuff(*FighterAt(args), NameOf(*kind), *kind, kRounds, 1);
+    RedrawBattle();
+}
+
+void SetHealth(Driver&, Args args) {
+    const Fighter unit = FighterAt(args);
+    const double gain = args.Number(2) - unit->HP;
+    unit->HP = args.Number(2);
+    if (gain > 0) ShowHeal(unit, gain);
     RedrawBattle();
 }
 
@@ -62,6 +76,7 @@ void AddFights(Commands& commands) {
     commands.insert({
         {"prepare fight", PrepareFight},
         {"give buff", GiveBuff},
+        {"set health", SetHealth},
         {"set fighters-hp", SetEveryonesHealth},
     });
 }

@@ -71,12 +71,15 @@ public:
         Pointer::Watch(node(), [view = node()](const PointerEvent& event) {
             if (!event.hit.IsInside(view)) return;
             if (event.phase == PointerEvent::Phase::Down) view.Get<ScrollView>().Content().CompleteTweens();
-            if (event.phase == PointerEvent::Phase::Up && std::abs(event.Travel().x) > kLeastDrag) ScrollSkillScrolling();
+            if (event.phase == PointerEvent::Phase::Up && std::abs(event.Travel().x) > kLeastDrag) OnEndDrag();
         });
     }
 
 private:
     static constexpr float kLeastDrag = 10;
+
+    // The strip has no inertia, so it is at rest and ready to snap as soon as it is let go.
+    static void OnEndDrag() { ScrollSkillScrolling(); }
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "dungeon_view/battle/choice/skill_bar.h"
 
+#include <algorithm>
+
 #include "battle/hero_turn.h"
 #include "core/language.h"
 #include "core/notices.h"
@@ -81,8 +83,10 @@ void Set_item_target(const Ref<Item>& item) {
                                   ItemManager::GetEffect(item->id));
     bar.Find("cancelBtn").OnClick(PutItemBack);
     ArmItemTargets(item);
-    ShowNextStep(bar, !ItemManager::Get_target(item->id).empty());
-    if (DungeonManager::checkIfUseDirectly(item->id)) ItemManager::UseItemInDungeon(*item, DungeonManager::data().hero);
+    const auto targets = ItemManager::Get_target(item->id);
+    ShowNextStep(bar, !targets.empty());
+    if (std::ranges::count(targets, ItemTarget::Hero) > 0 && DungeonManager::checkIfUseDirectly(item->id))
+        ItemManager::UseItemInDungeon(*item, DungeonManager::data().hero);
 }
 
 }  // namespace ViewDungeon

@@ -60,7 +60,7 @@ void FitPadToCards(const Node& wheel, int count) {
 void DrawListRow(const Node& row, const SkillCard& card, bool first) {
     row.Find("name").SetText(card.name);
     row.Find("des").SetText(card.des);
-    row.Find("cost").SetText(Language::Get("info_44") + " " + NumberText(CostOf(card)));
+    row.Find("cost").SetText(Language::Get("info_44") + (card.battleEvent->skill ? NumberText(CostOf(card)) : " 0"));
     const Node frame = row.Find(card.active ? "frame" : "frame_gray").Show();
     frame.Find("icon/img").SetSprite(CardIconPath(card));
     if (!card.active) {
@@ -81,7 +81,9 @@ void ShowSkillCards(const std::vector<SkillCard>& cards) {
     const Node wheel = FindOnPage("Battleground/SkillCards").Show();
     const Node faces = wheel.Find("Circle/skills").DestroyChildren();
     for (const SkillCard& card : cards) {
-        DrawWheelCard(wheel.Find("Circle/Pos").Child(faces.ChildCount() % kPlacesOnWheel).Clone(faces), card);
+        const int index = faces.ChildCount();
+        const Node face = wheel.Find("Circle/Pos").Child(index % kPlacesOnWheel).Clone(faces);
+        DrawWheelCard(face.SetActive(index < kPlacesOnWheel), card);
     }
     faces.Child(0).Press();
     FitPadToCards(wheel, faces.ChildCount());
