@@ -13,7 +13,8 @@ constexpr Vec2 kHeaderBelow{0.5f, 0};
 struct Formation {
     Vec2 row;
     std::array<Vec2, kMonsterSlots> places;
-    /// Where in the row each place is measured from. These spread the slots out and keep their feet on the room's floor.
+    /// Where in the row each place is measured from. These spread the slots out and keep their feet on the room's
+    /// floor.
     std::array<Vec2, kMonsterSlots> origins;
     float size_factor;
     Vec2 small_header_anchor;
@@ -29,7 +30,7 @@ constexpr Formation kAlone{.row = {0, 150},
                            .large_header_y = -130};
 constexpr Formation kPair{.row = {0, 150},
                           .places = {{{160, -320}, {-220, -500}, {0, -604}}},
-                          .origins = {{{70, -170}, {-20, -20}, {0, 0}}},
+                          .origins = {{{70, -205}, {-20, -20}, {0, 0}}},
                           .size_factor = 1.2f,
                           .small_header_anchor = kHeaderAbove,
                           .large_header_y = -100};
@@ -73,7 +74,8 @@ Formation FormationOf(const std::vector<Fighter>& monsters) {
 }
 
 void PlaceHints(const Node& header, Vec2 place) {
-    for (const char* hint : {"dmg/MagicAttackInfo", "dmg/ElementAttackInfo"}) header.Find(hint).SetAnchoredPosition(place);
+    for (const char* hint : {"dmg/MagicAttackInfo", "dmg/ElementAttackInfo"})
+        header.Find(hint).SetAnchoredPosition(place);
     header.Find("Skill/SkillInfo").SetAnchoredPosition(place - header.Find("Skill").AnchoredPosition());
 }
 
