@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/player_data.h"
 #include "devtools/debug_flags.h"
 #include "dungeon/run.h"
 #include "dungeon/run_bag.h"
@@ -17,7 +18,6 @@ using DungeonManager::DungeonSize;
 using DungeonManager::RoomAt;
 
 constexpr float kMapFootStep = 100;
-constexpr int kPreviewSteps = 2;
 constexpr float kFollowSeconds = 0.25f;
 constexpr float kBobHeight = 30;
 constexpr float kBobSeconds = 0.5f;
@@ -78,10 +78,7 @@ void ShowOnlyMark(const Node& marks, RoomType type) {
     for (int i = 1; i < marks.ChildCount(); ++i) marks.Child(i).SetActive(static_cast<int>(type) == i + 1);
 }
 
-void DrawTunnels(const Node& cell, const Room& room) {
-    const Node tunnels = cell.Find("Tunnel").Show();
-    for (int dir = 0; dir < kDirections; ++dir) tunnels.Child(dir).SetActive(room.tunnelList[dir] == 1);
-}
+void DrawTunnels(const Node& cell, const Room& room) { ShowOpenWays(cell.Find("Tunnel"), room); }
 
 void DrawAsDone(const Node& cell, RoomType type) {
     const Node icon = MarkOf(cell.Find("Icon"), type);
@@ -101,20 +98,24 @@ void DrawAsDone(const Node& cell, RoomType type) {
     MarkOf(cell.Find("SpecialIcon"), type).Hide();
 }
 
-/// Shows the tile and the tunnels, never the kind, of each room in the fog that is at most `steps` away.
-void PreviewAround(GridPos from, int steps) {
-    if (steps == 0) return;
-    for (int dir = 0; dir < kDirections; ++dir) {
-        if (RoomAt(from)->tunnelList[dir] != 1) continue;
-        const GridPos next = Neighbour(from, dir);
-        if (IsInFog(next)) DrawTunnels(CellAt(next), *RoomAt(next));
-        PreviewAround(next, steps - 1);
-    }
+template <class Visit>
+void ForEachWayOut(GridPos from, Visit visit) {
+    for (int dir = 0; dir < kDirections; ++dir)
+        if (RoomAt(from)->tunnelList[dir] == 1) visit(Neighbour(from, dir));
 }
 
+/// Shows the tile and the tunnels, never the kind, of a room in the fog.
+void Preview_room(GridPos at) {
+    if (IsInFog(at)) DrawTunnels(CellAt(at), *RoomAt(at));
+}
+
+void Preview_surrounded_room(GridPos at) { ForEachWayOut(at, Preview_room); }
+
+/// Draws the room, and previews all that lies within two steps of it.
 void DrawWithSurroundings(GridPos at, const Room& room) {
     SetUpRoomOnMap(at.x, at.y, room);
-    PreviewAround(at, kPreviewSteps);
+    Preview_surrounded_room(at);
+    ForEachWayOut(at, Preview_surrounded_room);
 }
 
 void Map_ShowRoomOfType(RoomType type) {
@@ -137,7 +138,8 @@ void RevealWhatIsHeld() {
         if (IsHeld(reveal)) Map_ShowRoomOfType(reveal.rooms);
 }
 
-void Bob(const Node& marker) { marker.TweenAnchorY(kBobHeight, kBobSeconds).Relative().Yoyo(); }
+/// Lets the marker bob on its place.
+void MoveReturn(const Node& marker) { marker.TweenAnchorY(kBobHeight, kBobSeconds).Relative().Yoyo(); }
 
 /// Puts the marker at rest on that cell, and the cell in the middle of the frame.
 Node CentreOn(GridPos at) {
@@ -145,17 +147,24 @@ Node CentreOn(GridPos at) {
     return map.Find("Player").KillTweens().SetAnchoredPosition(PlaceOnMap(at));
 }
 
+void LightSurroundings(GridPos at) {
+    ShowOpenWays(MapNode().Find("Here").SetAnchoredPosition(PlaceOnMap(at)).Find("Ways"), *RoomAt(at));
+}
+
 /// Covers the whole floor with fog.
 void Init_level_map() {
     MapNode().Find("Content").DestroyChildren();
-    Bob(CentreOn(DungeonManager::data().D_playerPos));
+    const GridPos at = DungeonManager::data().D_playerPos;
+    LightSurroundings(at);
+    MoveReturn(CentreOn(at).SetSprite(Format("Map/player_{0}", DataManager::CurHero().HeroClass)));
 }
 
 /// The map scrolls as far as the marker goes, so the marker keeps its place on the screen.
 void FollowStep(GridPos to, int dir) {
     const Node marker = CentreOn(Neighbour(to, Opposite(dir)));
+    LightSurroundings(to);
     MapNode().TweenAnchor(-PlaceOnMap(to), kFollowSeconds);
-    marker.TweenAnchor(PlaceOnMap(to), kFollowSeconds).OnComplete([marker] { Bob(marker); });
+    marker.TweenAnchor(PlaceOnMap(to), kFollowSeconds).OnComplete([marker] { MoveReturn(marker); });
 }
 
 }  // namespace

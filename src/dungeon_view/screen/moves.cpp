@@ -112,7 +112,8 @@ void StayInRoom(const View& view, const Room& room, int wall) {
 
 void DimRoom(float amount) { FindOnPage("Dimmer").KillTweens().TweenAlpha(amount, kTiltSeconds); }
 
-void TellTapsFromSwipes(const PointerEvent& event) {
+/// Tells taps from swipes, wherever on the page they are.
+void GestureManager(const PointerEvent& event) {
     if (event.Travel().Length() > kShortestSwipe)
         state().canOpenContent = false;
     else if (event.phase == PointerEvent::Phase::Up)
@@ -129,13 +130,18 @@ void BindSwipes() {
         swipes.UpAction = [] { MoveInDungeon(kBehind); };
         swipes.LeftAction = [] { MoveInDungeon(kLeft); };
     }
-    Pointer::Watch(DungeonPage(), TellTapsFromSwipes);
+    Pointer::Watch(DungeonPage(), GestureManager);
 }
 
 void PassThroughFarDoor(const Node& front, const Node& back) {
     front.TweenOpacity(0, kFadeSeconds);
     front.TweenScale(kNearScale, kTravelSeconds);
     back.SetScale(kFarScale).TweenScale(1, kTravelSeconds);
+}
+
+void ShowOpenWays(const Node& ways, const Room& room) {
+    ways.Show();
+    for (int dir = 0; dir < kDirections; ++dir) ways.Child(dir).SetActive(room.tunnelList[dir] == 1);
 }
 
 void MoveInDungeon(int dir) { GameManager::MoveDungeon(dir); }

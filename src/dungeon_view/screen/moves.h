@@ -3,6 +3,8 @@
 
 #include "engine/scene/node.h"
 
+struct Room;
+
 namespace ViewDungeon {
 
 /// The room layer in front swells and fades, while the one behind it comes near.
@@ -13,6 +15,8 @@ inline constexpr int kNoMove = -1;
 
 /// Lets a swipe over the room drag the map: pulling down walks ahead. Call it once for a loaded screen.
 void BindSwipes();
+/// Shows `ways`, which has a child for each direction, with the children of the room's tunnels.
+void ShowOpenWays(const Node& ways, const Room& room);
 /// What the arrows do.
 void MoveInDungeon(int dir);
 

@@ -142,10 +142,6 @@ void RefreshDungeonRoom() {
     state().canOpenContent = true;
 }
 
-void ShowMoveButtons() {
-    const Node arrows = FindOnPage("MoveBtn").Show();
-    const Room& room = *DungeonManager::GetCurRoom();
-    for (int dir = 0; dir < kDirections; ++dir) arrows.Child(dir).SetActive(room.tunnelList[dir] == 1);
-}
+void ShowMoveButtons() { ShowOpenWays(FindOnPage("MoveBtn"), *DungeonManager::GetCurRoom()); }
 
 }  // namespace ViewDungeon
