@@ -26,48 +26,48 @@ void ExplainAutoOnce() {
 
 }  // namespace
 
-AttributePoints::AttributePoints(double points, int levels) : total_(std::floor(points)), open_(total_) {
-    for (size_t i = 0; i < placed_.size(); ++i) {
-        placed_[i] = static_cast<double>(levels) * PointsPerLevel()[i];
-        open_ -= placed_[i];
+AttributePoints::AttributePoints(double points, int levels) : totalBoostPoints_(std::floor(points)), curBoostPoints_(totalBoostPoints_) {
+    for (size_t i = 0; i < boostBuffer_.size(); ++i) {
+        boostBuffer_[i] = static_cast<double>(levels) * PointsPerLevel()[i];
+        curBoostPoints_ -= boostBuffer_[i];
     }
 }
 
 double AttributePoints::EarnedBy(double levels) { return levels * PointsPerLevel().back(); }
 
-double AttributePoints::placed(AttrType attribute) const { return placed_[Index(attribute)]; }
+double AttributePoints::placed(AttrType attribute) const { return boostBuffer_[Index(attribute)]; }
 
 void AttributePoints::Place(AttrType attribute, int amount) {
-    if (amount > open_ || placed(attribute) + amount < 0) return;
-    placed_[Index(attribute)] += amount;
-    open_ -= amount;
+    if (amount > curBoostPoints_ || placed(attribute) + amount < 0) return;
+    boostBuffer_[Index(attribute)] += amount;
+    curBoostPoints_ -= amount;
 }
 
 void AttributePoints::PlaceAutomatically() {
-    const double to_spread = open_;
-    for (size_t i = 0; i < placed_.size(); ++i) {
+    const double to_spread = curBoostPoints_;
+    for (size_t i = 0; i < boostBuffer_.size(); ++i) {
         const double share = std::floor(to_spread * DataManager::data().att_per[i]);
-        placed_[i] += share;
-        open_ -= share;
+        boostBuffer_[i] += share;
+        curBoostPoints_ -= share;
     }
-    placed_[Index(AttrType::VIT)] += open_;
-    open_ = 0;
+    boostBuffer_[Index(AttrType::VIT)] += curBoostPoints_;
+    curBoostPoints_ = 0;
     ExplainAutoOnce();
 }
 
 void AttributePoints::Reset() {
-    placed_ = {};
-    open_ = total_;
+    boostBuffer_ = {};
+    curBoostPoints_ = totalBoostPoints_;
 }
 
 bool AttributePoints::Confirm() {
-    if (open_ >= 1) return false;
+    if (curBoostPoints_ >= 1) return false;
     for (const AttrType attribute : kAttrTypes) {
         DungeonManager::data().Attribute(attribute) += placed(attribute);
-        if (total_ > 0) DataManager::data().att_per[Index(attribute)] = placed(attribute) / total_;
+        if (totalBoostPoints_ > 0) DataManager::data().att_per[Index(attribute)] = placed(attribute) / totalBoostPoints_;
     }
     // The points are spent: confirming again adds nothing.
-    total_ = 0;
+    totalBoostPoints_ = 0;
     Reset();
     DungeonManager::UpdateHeroStatus();
     GameManager::SaveGame();

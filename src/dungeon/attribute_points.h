@@ -13,8 +13,8 @@ public:
     /// The points that the current hero's class earns with so many levels.
     static double EarnedBy(double levels);
 
-    double total() const { return total_; }
-    double open() const { return open_; }
+    double total() const { return totalBoostPoints_; }
+    double open() const { return curBoostPoints_; }
     double placed(AttrType attribute) const;
 
     /// A negative `amount` takes points back. Ignored when there are not that many to place or to take back.
@@ -27,7 +27,7 @@ public:
     bool Confirm();
 
 private:
-    double total_;
-    double open_;
-    std::array<double, 5> placed_{};
+    double totalBoostPoints_;
+    double curBoostPoints_;
+    std::array<double, 5> boostBuffer_{};
 };

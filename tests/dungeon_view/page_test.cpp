@@ -9,6 +9,7 @@
 #include "dungeon_view/dungeon_screen.h"
 #include "dungeon_view/screen/mini_map.h"
 #include "dungeon_view/screen/moves.h"
+#include "dungeon_view/screen/path_search.h"
 #include "engine/base/format.h"
 #include "support/screen_fight.h"
 
@@ -99,6 +100,42 @@ TEST_F(Page, ARestartBringsBackTheMapItsRevealsAndTheQuickSlots) {
     EXPECT_TRUE(Shows(kExit, "SpecialIcon/Exit"));
     EXPECT_EQ(FindOnPage("MapFrame/Map").AnchoredPosition(), (Vec2{0, -100}));
     EXPECT_EQ(run().D_quickUseItem, std::vector{run().D_items.back()});
+}
+
+TEST_F(Page, FindersShowOnlyTheirKindAndTheMapShowsEverything) {
+    Play("give run Item_DU_31");
+    CheckDreamItem();
+    EXPECT_TRUE(Shows(kMonster, "SpecialIcon/Monster"));
+    EXPECT_FALSE(Shows(kMonster, "Tunnel") || Shows(kTreasure, "SpecialIcon/Box") || Cell(kBoss));
+
+    Play("give run DItem_5");
+    CheckDreamItem();
+    EXPECT_TRUE(Shows(kBoss, "Icon/Boss") && Shows(kExit, "Icon/Exit") && Shows(kMonster, "Tunnel"));
+    EXPECT_FALSE(Shows(kBoss, "Icon/Empty/visit"));
+}
+
+TEST_F(Page, ACrashLeavesThePlayerInTheSameRoomWithItsChestLooted) {
+    for (const int dir : {0, 1}) MoveInDungeon(dir);
+    Play("wait 1\ntap DungeonPage/Content/Treature\nwait 0.5\ntap DungeonPage/NormalBox/yesbtn");
+    Play("until DropPanel/OkBtn\ntap DropPanel/OkBtn");
+    const double sanity = run().D_san;
+    const double coins = run().D_coins;
+
+    Play("kill\nbegin\nuntil TempHomePage/BotLine/Continue\ntap TempHomePage/BotLine/Continue\nwait 2");
+    EXPECT_EQ(run().D_playerPos, kTreasure);
+    EXPECT_EQ(run().D_san, sanity);
+    EXPECT_EQ(run().D_coins, coins);
+    EXPECT_TRUE(FindOnPage("Content/Treature/open").IsVisible());
+    EXPECT_TRUE(Shows(kTreasure, "Icon/Box/open"));
+    EXPECT_FALSE(Shows(kMonster, "Icon/Monster") || Cell(kExit));
+    EXPECT_EQ(FindOnPage("MapFrame/Map/Here").AnchoredPosition(), (Vec2{100, 100}));
+}
+
+TEST_F(Page, ThePathSearchStopsAfterItsThirtySteps) {
+    const std::vector<int> tried = FingShortWay();
+    ASSERT_GE(tried.size(), 4u);
+    EXPECT_EQ(std::vector(tried.begin(), tried.begin() + 4), (std::vector{0, 0, 0, 1}));
+    EXPECT_TRUE(FingShortWay().empty());
 }
 
 TEST_F(Page, OneSwipeIsOneStepAndAWallOrATapIsNone) {

@@ -32,10 +32,14 @@ void UpdateWaveNum(const std::string& count) {
     FindOnPage("Header/lvl").SetText(Language::Get("info_25") + count + Language::Get("info_26"));
 }
 
+void ShowSanityInHeader() {
+    FindOnPage("Header/san/Num").SetText(ViewManager::Color_string(NumberText(DungeonManager::data().D_san)));
+}
+
 void RefreshHeader() {
     const DungeonManager::Data& run = DungeonManager::data();
     const Node header = FindOnPage("Header");
-    header.Find("san/Num").SetText(ViewManager::Color_string(NumberText(run.D_san)));
+    ShowSanityInHeader();
     header.Find("Coins/Num").SetText(NumberText(run.D_coins));
     header.Find("san/Hint/hint")
         .SetActive(run.D_san >= kSanityToSpare && run.hero->HP <= kLowHealthShare * run.hero->H_maxHp);

@@ -10,6 +10,7 @@ void ShowFloorInHeader();
 /// Puts a wave dream's count, such as "2/5", in the floor's place.
 void UpdateWaveNum(const std::string& count);
 
+void ShowSanityInHeader();
 /// Redraws sanity, the run's coins and the hint to trade sanity for health.
 void RefreshHeader();
 

@@ -6,10 +6,15 @@
 #include "shell/details.h"
 
 namespace ViewDungeon {
+namespace {
+
+/// Mirrors the overseas variant of a portrait.
+void SetPos(const Node& picture) { picture.SetScale({picture.SpritePath().ends_with("_en") ? -1.f : 1.f, 1}); }
+
+}  // namespace
 
 void ShowHeroPortrait(const Node& picture) {
-    const std::string head = ViewManager::HeroHeadPath(DataManager::CurHero().HeroClass);
-    picture.SetSprite(head).SetScale({head.ends_with("_en") ? -1.f : 1.f, 1});
+    SetPos(picture.SetSprite(ViewManager::HeroHeadPath(DataManager::CurHero().HeroClass)));
 }
 
 void ShowHeroDamage(const Node& card) {

@@ -14,6 +14,8 @@
 namespace ViewDungeon {
 namespace {
 
+constexpr float kWarningSeconds = 1;
+
 void ShowTrade(const Node& card, Trade trade, const char* unit, const char* text_key, const Action& make_trade) {
     card.Find("n1").SetText(Format("{0}", trade.pays));
     card.Find("n2").SetText(Format("{0}{1}", trade.gets, unit));
@@ -64,7 +66,7 @@ void OpenExchangePanel() {
 void DyingAnim() {
     const Node warning = FindOnPage("Dying");
     if (warning.IsActive()) return;
-    warning.Show().SetAlpha(0).TweenAlpha(1, 1).Ease(Ease::InCubic).Loops(2, Loop::Yoyo).OnComplete([warning] {
+    warning.Show().SetAlpha(0).TweenAlpha(1, kWarningSeconds).Ease(Ease::InCubic).Loops(2, Loop::Yoyo).OnComplete([warning] {
         warning.Hide();
     });
 }

@@ -8,9 +8,9 @@
 #include "dungeon_view/dungeon_screen.h"
 #include "dungeon_view/screen/buff_displays.h"
 #include "dungeon_view/screen/doll_cards.h"
+#include "dungeon_view/screen/header.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
-#include "shell/prices.h"
 #include "shell/window_parts.h"
 
 namespace ViewDungeon {
@@ -30,7 +30,7 @@ void ShowBars(const Node& bars, const HeroInDungeon& hero, bool fighting) {
 }
 
 void ShowSanity() {
-    FindOnPage("Header/san/Num").SetText(ViewManager::Color_string(NumberText(DungeonManager::data().D_san)));
+    ShowSanityInHeader();
     FindOnPage("exchangePanel/numLeft")
         .SetText(Language::Get("info_18") + ":" + NumberText(GameManager::data().numOfDunExchange));
 }

@@ -117,6 +117,8 @@ void Set(Driver&, Args args) {
         {"talent-points", [](int value) { DataManager::CurHero().TalentPoint = value; }},
         {"sanity", [](int value) { DungeonManager::data().D_san = value; }},
         {"bag-stars", StarBag},
+        {"run-bag-room",
+         [](int value) { DataManager::data().dunBagStorage = DungeonManager::GetNumOfAllItems() + value; }},
         {"fuel", FuelDolls},
         {"mp", [](int value) { DungeonManager::data().hero->MP = value; }},
         {"hp", [](int value) { DungeonManager::data().hero->HP = value; }},
@@ -141,6 +143,8 @@ void Give(Driver&, Args args) {
 
 void GiveInRun(Driver&, Args args) {
     const std::string& id = args.Word(0);
+    if (id.starts_with("DItem_"))
+        return DungeonManager::data().D_DreamItems.push_back(New<DreamItem>(id, ToInt(args.Number(1, 1))));
     if (IsEquipment(id)) return RollPieces(id, args.Number(1, 1), DungeonManager::data().D_equips);
     DungeonManager::AddItem(ItemOf(id, args.Number(1, 1)));
 }

@@ -24,6 +24,9 @@ constexpr Vec2 kClosedCard = {350, 600};
 constexpr Vec2 kOpenCard = {1000, 600};
 constexpr float kOpenSeconds = 0.3f;
 constexpr float kCloseSeconds = 0.2f;
+constexpr float kSkyStartY = 800;
+constexpr float kCloudsStartY = -900;
+constexpr float kCardsStartY = -2000;
 constexpr float kEntrySeconds = 1;
 constexpr float kCardsDelay = 0.3f;
 
@@ -117,21 +120,25 @@ void AskToLeave() { ViewManager::PopUpYesOrNo(Language::Get("bless_leave_ask"), 
 
 }  // namespace
 
-void ChooseBuffWindow() {
+bool ChooseBuffWindow() {
     const Offer offer = New<BlessingOffer>();
     GameManager::canMove() = offer->IsEmpty();
-    if (offer->IsEmpty()) return ViewManager::PopUpMessage("No buff left!");
+    if (offer->IsEmpty()) {
+        ViewManager::PopUpMessage("No buff left!");
+        return false;
+    }
 
     const Node window = Window().Show();
     FindOnPage("MoveBtn").Hide();
     window.Find("Debug").SetActive(GameManager::flags().Debug_Mode);
     window.Find("DoublePanel").Hide();
     window.Find("bg-down/LeaveBtn").OnClick(AskToLeave);
-    SlideIn("bg-up", 800);
-    SlideIn("bg-down", -900);
-    SlideIn("Buffs", -2000).Delay(kCardsDelay);
+    SlideIn("bg-up", kSkyStartY);
+    SlideIn("bg-down", kCloudsStartY);
+    SlideIn("Buffs", kCardsStartY).Delay(kCardsDelay);
     for (int slot = 0; offer->IsOpen(slot); ++slot) FillCard(offer, slot);
     LayOutCards(*offer);
+    return true;
 }
 
 }  // namespace ViewDungeon

@@ -3,6 +3,7 @@
 namespace ViewDungeon {
 
 /// Offers three blessings, of which the player takes one. The room counts the offer as used (`UseUpBlessing`).
-void ChooseBuffWindow();
+/// False when no blessing is left to offer, and the window stays shut.
+bool ChooseBuffWindow();
 
 }  // namespace ViewDungeon

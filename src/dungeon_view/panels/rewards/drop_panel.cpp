@@ -12,9 +12,16 @@ namespace {
 
 /// Two rows; more of them scroll.
 constexpr float kTallestList = 500;
-/// The room stays in view, but not the end of the run, which opens beneath the last wave's loot.
-constexpr float kVeilOverRoom = 0.3f;
-constexpr float kVeilOverEnding = 0.92f;
+
+struct Backdrop {
+    float veil;
+    /// The panel's upper edge, from the middle of the screen.
+    float top;
+};
+
+// The room stays in view, but not the end of the run, which opens beneath the last wave's loot.
+constexpr Backdrop kOverRoom = {0.3f, 780};
+constexpr Backdrop kOverEnding = {0.92f, 380};
 
 void DoubleForVideo(const Ref<DeliveryPackage>& loot) {
     const auto double_and_show = [loot] {
@@ -30,7 +37,8 @@ void DropItemPanel(RoomType source, const Ref<DeliveryPackage>& loot) {
     GameManager::canMove() = false;
     const Node panel = FindWindow("DropPanel");
     if (!panel.IsActive()) PopOpen(panel);
-    panel.Find("Veil").SetAlpha(source == RoomType::WaveRoom ? kVeilOverEnding : kVeilOverRoom);
+    const Backdrop& backdrop = source == RoomType::WaveRoom ? kOverEnding : kOverRoom;
+    panel.SetAnchorY(backdrop.top).Find("Veil").SetAlpha(backdrop.veil);
 
     const Node list = ClearList(ListContent(panel));
     AddRewards(list, loot->items);

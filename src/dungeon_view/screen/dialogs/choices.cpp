@@ -88,6 +88,7 @@ void DungeonChoosePanel(const RunChoice& choice, bool is_gamble, bool is_exit) {
     panel.Find("yesbtn").SetAnchorX(is_exit ? 0 : kRightButtonX).OnClick(Answer(panel, choice.on_right));
     panel.Find("yesbtn/gamble").SetActive(is_gamble);
     panel.Find("Emblem/Picture").SetSprite(is_gamble ? "Room/dice" : "Room/dawn");
+    panel.Find("Title").SetText(Language::Get(is_gamble ? "gamble_title" : "last_stairs_title"));
     // A fallen hero has nothing to go back to.
     panel.Find("BackBtn").SetActive(!is_exit && !is_gamble);
 }

@@ -40,11 +40,15 @@ void Draw(const AttributePoints& points) {
     ShowAvailable(Window().Find("bot/okBtn"), points.open() < 1);
 }
 
-void BindChange(const Node& button, const Ref<AttributePoints>& points, std::function<void(AttributePoints&)> change) {
-    button.OnClick([points, change = std::move(change)] {
-        change(*points);
-        Draw(*points);
-    });
+using Change = std::function<void(AttributePoints&)>;
+
+void LvlUpWindowControl(AttributePoints& points, const Change& change) {
+    change(points);
+    Draw(points);
+}
+
+void BindChange(const Node& button, const Ref<AttributePoints>& points, const Change& change) {
+    button.OnClick([points, change] { LvlUpWindowControl(*points, change); });
 }
 
 void Confirm(AttributePoints& points, const Ref<DeliveryPackage>& loot) {

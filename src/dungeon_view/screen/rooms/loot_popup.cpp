@@ -19,8 +19,35 @@ namespace ViewDungeon {
 namespace {
 
 constexpr int kMostIconsOfAStack = 3;
-constexpr float kJumpHeight = 700;
 constexpr double kSecondsBetweenPieces = 0.2;
+
+// A chest rattles, settles and opens.
+constexpr Vec2 kRattleStrength = {10, 10};
+constexpr int kRattleVibrato = 50;
+constexpr float kRattleSeconds = 1;
+constexpr float kSecondsBeforeSettling = 0.5f;
+constexpr float kSettleSeconds = 0.1f;
+
+/// A part of the page, by its lower left and upper right corners.
+struct Area {
+    Vec2 from;
+    Vec2 to;
+
+    Vec2 AnyPoint() const { return {VisualChance(from.x, to.x), VisualChance(from.y, to.y)}; }
+};
+
+// An icon grows as it jumps from the chest to the floor, bobs there, and shrinks as it flies off.
+constexpr Area kSource = {{-49, -99}, {50, -50}};
+constexpr Area kFloor = {{-200, -339}, {199, -300}};
+constexpr float kFirstScale = 0.3f;
+constexpr float kFullScale = 1.3f;
+constexpr float kLastScale = 0.5f;
+constexpr float kGrowSeconds = 0.4f;
+constexpr float kJumpHeight = 700;
+constexpr float kJumpSeconds = 0.9f;
+constexpr float kBobShare = 0.9f;
+constexpr float kBobSeconds = 0.5f;
+constexpr float kPunchSeconds = 0.2f;
 
 /// How an icon leaves when the loot is collected. It aims at a node, whose place depends on the screen's shape.
 struct Flight {
@@ -46,9 +73,9 @@ Node LootLayer() { return FindOnPage("PopUpItem"); }
 
 void Fly(const Node& icon, const Flight& flight) {
     const Node target = FindOnPage(flight.target);
-    icon.KillTweens().TweenScale(0.5f, flight.seconds);
+    icon.KillTweens().TweenScale(kLastScale, flight.seconds);
     icon.TweenWorld(target.WorldPosition(), flight.seconds).Ease(flight.ease).OnComplete([icon, target, flight] {
-        if (flight.punch > 0) target.CompleteTweens(Tweened::Scale).PunchScale(flight.punch, 0.2f);
+        if (flight.punch > 0) target.CompleteTweens(Tweened::Scale).PunchScale(flight.punch, kPunchSeconds);
         icon.Destroy();
     });
 }
@@ -57,11 +84,11 @@ void Fly(const Node& icon, const Flight& flight) {
 Node ThrowIcon(const std::string& sprite, const Flight& flight) {
     const Node icon = AddEntry(LootLayer());
     icon.Find("Icon").SetSprite(sprite);
-    icon.SetAnchoredPosition({VisualChance(-49, 50), VisualChance(-99, -50)}).SetScale(0.3f);
-    icon.TweenScale(1.3f, 0.4f).Ease(Ease::OutQuint);
-    const Vec2 landing = {VisualChance(-200, 199), VisualChance(-339, -300)};
-    icon.JumpAnchor(landing, kJumpHeight, 1, 0.9f).OnComplete([icon, landing] {
-        icon.TweenAnchorY(landing.y * 0.9f, 0.5f).Yoyo();
+    icon.SetAnchoredPosition(kSource.AnyPoint()).SetScale(kFirstScale);
+    icon.TweenScale(kFullScale, kGrowSeconds).Ease(Ease::OutQuint);
+    const Vec2 landing = kFloor.AnyPoint();
+    icon.JumpAnchor(landing, kJumpHeight, 1, kJumpSeconds).OnComplete([icon, landing] {
+        icon.TweenAnchorY(landing.y * kBobShare, kBobSeconds).Yoyo();
     });
     Flights().push_back([icon, flight] { Fly(icon, flight); });
     return icon;
@@ -76,10 +103,10 @@ void ThrowStack(const Item& stack) {
 
 Sequence BurstOpen(Node chest) {
     ShowChestOpen(chest, false);
-    chest.ShakeAnchor({10, 10}, 1, 50).Ease(Ease::InQuart);
-    co_await Seconds(0.5);
-    chest.TweenAnchor(kChestPlace, 0.1f);
-    co_await Seconds(0.1);
+    chest.ShakeAnchor(kRattleStrength, kRattleSeconds, kRattleVibrato).Ease(Ease::InQuart);
+    co_await Seconds(kSecondsBeforeSettling);
+    chest.TweenAnchor(kChestPlace, kSettleSeconds);
+    co_await Seconds(kSettleSeconds);
     ShowChestOpen(chest, true);
 }
 

@@ -1,4 +1,6 @@
 // The rooms that hold neither a chest nor a monster.
+#include <utility>
+
 #include "core/game_data.h"
 #include "core/language.h"
 #include "core/notices.h"
@@ -32,6 +34,7 @@ constexpr Apparition kBlessing = {"Buff", "Image", "RoomAnimation/BuffAppear/dis
 constexpr Apparition kEventCard = {"Event", "card", "RoomAnimation/EventDisappear/disappear", 13,
                                    false};
 constexpr double kVanishingFrameSeconds = 0.05;
+constexpr float kStairsPulseSeconds = 0.8f;
 
 Node ShowPedestal() {
     const Node pedestal = ShowRoomObject("Treature").ClearClicks();
@@ -40,6 +43,8 @@ Node ShowPedestal() {
     pedestal.Find("open").Hide();
     return pedestal;
 }
+
+void ReportVanished() { Run(std::exchange(EventAnimation::PlayOver(), {})); }
 
 void ShowApparition(const Apparition& kind, const Action& on_vanished) {
     const Node pedestal = ShowPedestal();
@@ -56,14 +61,17 @@ void ShowApparition(const Apparition& kind, const Action& on_vanished) {
     OnRoomTap(object, [kind, object, picture, finish] {
         object.SetInteractable(false).Find("Shield").Show();
         picture.Get<Animator>().SetEnabled(false);
-        object.Run(ViewManager::newSpritePlayer(kind.vanishing, kind.frames, picture, finish, false,
+        EventAnimation::PlayOver() = finish;
+        object.Run(ViewManager::newSpritePlayer(kind.vanishing, kind.frames, picture, ReportVanished, false,
                                                 kVanishingFrameSeconds, kind.backwards));
     });
 }
 
 void OfferBlessings() {
-    ChooseBuffWindow();
+    const bool opened = ChooseBuffWindow();
     GameManager::UseUpBlessing();
+    // No window will close and bring the arrows back.
+    if (!opened) RefreshDungeonRoom();
 }
 
 void BrowseScrolls() {
@@ -125,7 +133,7 @@ void ShowStairs() {
         if (state().canOpenContent) GameManager::TakeStairs();
     });
     stairs.Find("Hint").SetTextKey(DungeonManager::IsOnLastFloor() ? "room_hint_wake" : "room_hint_stairs");
-    stairs.Find("circle2").KillTweens().SetAlpha(0).TweenAlpha(1, 0.8f).Ease(Ease::Linear).Yoyo();
+    stairs.Find("circle2").KillTweens().SetAlpha(0).TweenAlpha(1, kStairsPulseSeconds).Ease(Ease::Linear).Yoyo();
 }
 
 }  // namespace ViewDungeon
