@@ -46,7 +46,7 @@ void ChangePage::ListCandidates(ListStart start) const {
         cell.OnClick([next = page.Choosing(chosen ? nullptr : piece)] { next.Draw(ListStart::WhereItWas); });
     };
     PresentList(Panel().Find("ScrollView"), pieces, fill, start);
-    Panel().Find("Hint").SetActive(pieces.empty());
+    Panel().Find("ScrollView/Hint").SetActive(pieces.empty());
 }
 
 void ChangePage::BindButtons() const {
@@ -67,7 +67,7 @@ void ChangePage::BindButtons() const {
     });
     // A new filter may hide the chosen piece; a new order does not.
     BindFilterAndSort(
-        panel, [page] { page.Draw(ListStart::Top); },
+        panel.Find("ScrollView"), [page] { page.Draw(ListStart::Top); },
         [page] { page.Choosing(nullptr).Draw(ListStart::Top); });
 }
 

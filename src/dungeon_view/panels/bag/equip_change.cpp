@@ -28,7 +28,7 @@ void Refresh_Equip_change(int slot, const Action& on_back, const Ref<Equipment>&
 void ListCandidates(int slot, const Action& on_back, const Ref<Equipment>& toequip) {
     std::vector<Ref<Equipment>> candidates = DungeonManager::data().D_equips;
     std::erase_if(candidates, [slot](const Ref<Equipment>& piece) { return piece->E_pos != PositionOfSlot(slot); });
-    Page().Find("Hint").SetActive(candidates.empty());
+    Page().Find("ScrollView/Hint").SetActive(candidates.empty());
     FillList(ListContent(Page()), candidates, [&](const Node& cell, const Ref<Equipment>& piece) {
         ViewManager::PresentItemHelper(piece, cell);
         cell.Find("Select").SetActive(piece == toequip);
