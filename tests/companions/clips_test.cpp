@@ -4,6 +4,7 @@
 #include "core/player_data.h"
 #include "core/save/archive_manager.h"
 #include "items/inventory.h"
+#include "missions/story.h"
 #include "support/home_rules.h"
 
 using ClipDraws::Kind;
@@ -60,6 +61,23 @@ TEST_F(Clips, OnlyFirstDrawsWithoutTheDollInTheCaseCarryTheBonus) {
     EXPECT_EQ(ten[0]->num, 32);
     EXPECT_EQ(ten[1]->num, 1);
     EXPECT_EQ(DollDraws(), 11);
+}
+
+TEST_F(Clips, ADrawCountsForTheMissionThatAsksForItsKind) {
+    Rows("Mission", "Mission_0,,,0,hero,Lotter,,1,,,,,,,\nMission_1,,,0,doll,Lotter,,1,,,,,,,");
+    Start();
+    Give(kGemId, 1200);
+    GameManager::StartMission("Mission_1");
+    ClipDraws::Draw(Kind::Hero, 1);
+    EXPECT_FALSE(GameManager::IfMissionFinished());
+    ClipDraws::Draw(Kind::Doll, 1);
+    EXPECT_TRUE(GameManager::IfMissionFinished());
+
+    GameManager::StartMission("Mission_0");
+    ClipDraws::Draw(Kind::Doll, 1);
+    EXPECT_FALSE(GameManager::IfMissionFinished());
+    EXPECT_EQ(ClipDraws::Draw(Kind::Hero, 1).at(0)->num, 1);
+    EXPECT_TRUE(GameManager::IfMissionFinished());
 }
 
 TEST_F(Clips, OnlyTheClipsOfFiveStarsAreSurplus) {
