@@ -9,6 +9,8 @@
 #include "core/player_data.h"
 #include "economy/idle_chest.h"
 #include "economy/welfare.h"
+#include "economy/windows/welfare_panel.h"
+#include "engine/host/host.h"
 #include "engine/scene/stage.h"
 #include "home/item_reveal.h"
 #include "home/phone.h"
@@ -19,6 +21,7 @@
 #include "missions/windows/mission_window.h"
 #include "shell/running_shell.h"
 #include "shell/screens.h"
+#include "shell/window_parts.h"
 
 namespace {
 
@@ -44,6 +47,23 @@ TEST_F(AtHome, TheIdleWheelKeepsItsPaceHoweverOftenThePageIsRebuilt) {
     for (int i = 0; i < 3; ++i) HomePage(true);
     RunFrames(0.5);
     EXPECT_NEAR(std::remainder(wheel.Rotation() - before, 360), -90, 4);
+}
+
+TEST_F(AtHome, AGiftRestsEvenIfTheGameWasSuspendedDuringItsVideo) {
+    Arrive(20);
+    std::function<void(bool)> end_video;
+    Host::behaviour().play_advert = [&](std::function<void(bool)> done) { end_video = std::move(done); };
+    constexpr int kVideoGift = 5;
+    const auto button = [] { return ListContent(HomeRoot().Find("WelfarePanel")).Child(kVideoGift).Find("bg/Button"); };
+    InitWelfarePanel();
+    button().Press();
+    RunFrames(0.5);
+    Clock::Advance(TimeSpan::FromSeconds(30));
+    RunFrames(1.5);
+    end_video(true);
+    RunFrames(0.5);
+    EXPECT_GT(WelfareManager::UsesLeft(kVideoGift), 0);
+    EXPECT_FALSE(button().IsInteractable());
 }
 
 TEST_F(AtHome, TheMarketDotWaitsThreeMinutesOfDaylightEvenAfterAnUnreadableStamp) {

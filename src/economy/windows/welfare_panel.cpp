@@ -28,16 +28,17 @@ struct Countdowns {
     SequenceHandle stamping;
 };
 
+Node Panel() { return HomeRoot().Find("WelfarePanel"); }
+
+/// Finds its nodes anew each time: the cards may be rebuilt while a video plays.
 struct GiftCard {
-    Node face;
     std::string id;
     int slot = 0;
 
     const WelfareRow& Gift() const { return WelfareManager::dataDict()[id]; }
-    Node Button() const { return face.Find("Button"); }
+    Node Face() const { return ListContent(Panel()).Child(slot).Find("bg"); }
+    Node Button() const { return Face().Find("Button"); }
 };
-
-Node Panel() { return HomeRoot().Find("WelfarePanel"); }
 
 /// `CloseTime` is the moment at which the saved countdowns read as they do. It moves along while they run, so that
 /// taking one up again subtracts only the time that nobody has counted.
@@ -63,7 +64,7 @@ void Rest(const GiftCard& card, int seconds) {
 }
 
 void ShowUsesLeft(const GiftCard& card) {
-    card.face.Find("Times").SetText(Language::Get("info_252") +
+    card.Face().Find("Times").SetText(Language::Get("info_252") +
                                     Format("({0}/{1})", WelfareManager::UsesLeft(card.slot), card.Gift().uses_per_day));
 }
 
@@ -76,18 +77,18 @@ void Grant(const GiftCard& card) {
 }
 
 void Claim(const GiftCard& card) {
-    const Node button = card.Button().SetInteractable(false);
+    card.Button().SetInteractable(false);
     if (!card.Gift().needs_ad) return Grant(card);
-    GameManager::ShowRewardAd([card] { Grant(card); }, [button] { button.SetInteractable(true); });
+    GameManager::ShowRewardAd([card] { Grant(card); }, [card] { card.Button().SetInteractable(true); });
 }
 
 void FillCard(const GiftCard& card) {
     const WelfareRow& gift = card.Gift();
-    card.face.Find("icon")
+    card.Face().Find("icon")
         .SetSprite("ItemIcon/" + gift.icon)
         .SetScale(Contains(gift.icon, "Package") ? 1 : kPlainIconScale);
-    card.face.Find("Items").SetText(WelfareManager::GetName(card.id) + gift.amount_text);
-    card.face.Find("des").SetText(WelfareManager::GetDes(card.id));
+    card.Face().Find("Items").SetText(WelfareManager::GetName(card.id) + gift.amount_text);
+    card.Face().Find("des").SetText(WelfareManager::GetDes(card.id));
     ShowUsesLeft(card);
     card.Button().OnClick([card] { Claim(card); }).Find("Image").SetActive(gift.needs_ad);
 
@@ -102,7 +103,9 @@ void FillCards() {
     const Node cards = ClearList(ListContent(Panel()));
     int slot = 1;
     for (const auto& [id, gift] : WelfareManager::dataDict()) {
-        if (slot < WelfareManager::kSlots) FillCard({AddEntry(cards).Find("bg"), id, slot++});
+        if (slot == WelfareManager::kSlots) break;
+        AddEntry(cards);
+        FillCard({id, slot++});
     }
     StampCountdowns();
 }
