@@ -68,6 +68,7 @@ void FillCommissionCard(const Node& card, const Ref<Quest>& quest) {
     frame.Find("GiveUp").SetActive(!finished).OnClick([quest] { QuestGiveupPanel(quest); });
     frame.Find("Finish").SetActive(finished).OnClick([quest] {
         QuestManager::FinishQuest(quest);
+        ViewManager::UpdateAllTagUI();
         RefreshQuestList();
     });
 }

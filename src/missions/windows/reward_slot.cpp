@@ -22,6 +22,7 @@ void PresentReward(const Node& slot, const Reward& reward) {
         }
         case Reward::Kind::Energy:
             ViewManager::PresentGeneralItem("Energy", ToInt(reward.count), slot);
+            slot.Find("Num").Show().SetText(NumberText(reward.count));
             break;
     }
 }
