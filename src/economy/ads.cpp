@@ -4,16 +4,24 @@
 #include "core/language.h"
 #include "core/notices.h"
 #include "core/red_dots.h"
+#include "core/refusal.h"
 #include "core/stored_time.h"
 #include "economy/goods.h"
-#include "engine/base/state.h"
 #include "engine/base/random.h"
+#include "engine/base/state.h"
 #include "engine/base/strings.h"
 #include "engine/host/host.h"
 #include "items/inventory.h"
 
 namespace GameManager {
 namespace {
+
+// The free gems: the lower the luck roll, the more of them.
+constexpr int kLuckBound = 1000;
+constexpr int kGoodLuck = 100;
+constexpr int kWindfallLuck = 10;
+constexpr int kUsualGemsBound = 30;
+constexpr int kLeastWindfall = 100;
 
 constexpr double kMarketGiftMinutes = 3;
 constexpr char kMarketGiftItem[] = "CatFood_1";
@@ -28,18 +36,15 @@ void GiveMarketGift(DateTime asked_at) {
 }  // namespace
 
 bool ShowRewardAd(std::function<void()> on_success, std::function<void()> on_fail) {
-    if (!Host::IsNetworkReachable()) {
-        ViewManager::PopUpMessage(Language::Get("info_245"));
-        return false;
-    }
+    if (!Host::IsNetworkReachable()) return Refuse("info_245");
     AndroidOrIOS::Call("ShowVideo", std::move(on_success), std::move(on_fail));
     return true;
 }
 
 int RollFreeGems() {
-    const int luck = Random::Range(1, 1000);
-    if (luck <= 10) return Random::Range(100, kMostFreeGems);
-    return Random::Range(kLeastFreeGems, luck <= 100 ? 100 : 30);
+    const int luck = Random::Range(1, kLuckBound);
+    if (luck <= kWindfallLuck) return Random::Range(kLeastWindfall, kMostFreeGems);
+    return Random::Range(kLeastFreeGems, luck <= kGoodLuck ? kLeastWindfall : kUsualGemsBound);
 }
 
 void FreeDiamond(int gems, int seconds) {

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "core/energy.h"
-#include "core/language.h"
-#include "core/notices.h"
 #include "core/player_data.h"
 #include "dungeon/dream_economy.h"
+#include "economy/shopping.h"
 #include "items/inventory.h"
 
 namespace ShopManager {
@@ -15,12 +14,6 @@ namespace {
 constexpr double kLeastHaul = 300;
 constexpr double kMostHaul = 99999;
 constexpr double kHaulsPaid = 3;
-
-bool PayGems(int price) {
-    if (DataManager::SpendGem(price)) return true;
-    ViewManager::PopUpMessage(Language::Get("no_gem"));
-    return false;
-}
 
 }  // namespace
 

@@ -4,11 +4,10 @@
 
 #include "core/android_or_ios.h"
 #include "core/game_data.h"
-#include "core/language.h"
-#include "core/notices.h"
 #include "core/player_data.h"
 #include "core/records/dictionary.h"
 #include "core/red_dots.h"
+#include "core/refusal.h"
 #include "core/save/archive_manager.h"
 #include "economy/goods.h"
 #include "engine/base/numbers.h"
@@ -21,6 +20,7 @@ namespace {
 constexpr char kModeKey[] = "IsOffline";
 constexpr char kChargeKey[] = "ChargeTime";
 
+constexpr ChestNumbers kBaseRates{1, 50, 20, 20};
 /// Areas before this one add nothing.
 constexpr int kFirstPayingArea = 2;
 constexpr ChestNumbers kRatePerUnclearedDream{0, 5, 2, 2};
@@ -91,36 +91,17 @@ void SetOffline(bool on) { RecordDict()[kModeKey] = ArchiveManager::GetSaveStr(o
 void RestartCharge() { RecordDict()[kChargeKey] = AndroidOrIOS::GetTimeStamp(); }
 
 ChestNumbers Rates() {
-    const int hard = GameManager::data().curHard;
-    const int areas = DataManager::OpenAreas(hard);
-    const int uncleared = UnclearedDreams(areas, hard);
-    const int later_areas = std::max(areas - kFirstPayingArea, 0);
-
-    ChestNumbers rates{};
-    for (std::size_t i = 0; i < rates.size(); ++i) {
-        rates[i] = kChestSlots[i].base_rate + kRatePerUnclearedDream[i] * uncleared + kRatePerLaterArea[i] * later_areas;
-    }
+    ChestNumbers rates = kBaseRates;
+    ViewHome::AddSpeed(rates);
     return rates;
 }
-
-ChestNumbers Amounts() {
-    const ChestNumbers rates = Rates();
-    ChestNumbers amounts{};
-    for (std::size_t i = 0; i < amounts.size(); ++i) amounts[i] = Gathered(rates[i], kChestSlots[i].capacity);
-    return amounts;
-}
-
-bool IsFull() { return std::ranges::equal(Amounts(), kChestSlots, {}, {}, &ChestSlot::capacity); }
 
 bool Claim(const ChestNumbers& amounts) {
     Goods goods;
     for (std::size_t i = 0; i < amounts.size(); ++i) {
-        if (amounts[i] > 0) goods.items.push_back(MakeItem(kChestSlots[i].item, amounts[i]));
+        if (amounts[i] > 0) goods.items.push_back(MakeItem(kChestItems[i], amounts[i]));
     }
-    if (goods.items.empty()) {
-        ViewManager::PopUpMessage(Language::Get("info_273"));
-        return false;
-    }
+    if (goods.items.empty()) return Refuse("info_273");
     ClaimAndShow(goods);
     RedDotManager::UpdateRedDot("Offline_reward", false);
     RestartCharge();
@@ -128,3 +109,27 @@ bool Claim(const ChestNumbers& amounts) {
 }
 
 }  // namespace OfflineManager
+
+namespace ViewHome {
+
+using namespace OfflineManager;
+
+void AddSpeed(ChestNumbers& speed) {
+    const int hard = GameManager::data().curHard;
+    const int areas = DataManager::OpenAreas(hard);
+    const int uncleared = UnclearedDreams(areas, hard);
+    const int later_areas = std::max(areas - kFirstPayingArea, 0);
+    for (std::size_t i = 0; i < speed.size(); ++i) {
+        speed[i] += kRatePerUnclearedDream[i] * uncleared + kRatePerLaterArea[i] * later_areas;
+    }
+}
+
+ChestNumbers GetNum(const ChestNumbers& speed, const ChestNumbers& capacity) {
+    ChestNumbers amounts{};
+    std::ranges::transform(speed, capacity, amounts.begin(), Gathered);
+    return amounts;
+}
+
+bool OfflineIfFull() { return GetNum(Rates(), kChestCapacity) == kChestCapacity; }
+
+}  // namespace ViewHome

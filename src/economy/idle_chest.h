@@ -3,30 +3,20 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/catalogue.h"
 
 namespace OfflineManager {
 
-struct ChestSlot {
-    std::string_view item;
-    int base_rate;
-    int capacity;
-};
+inline constexpr std::array kChestItems{"Item_SP_0", "Item_SP_1", "Item_SP_15", "Item_SP_16"};
 
-inline constexpr std::array<ChestSlot, 4> kChestSlots{{
-    {"Item_SP_0", 1, 20},
-    {"Item_SP_1", 50, 600},
-    {"Item_SP_15", 20, 120},
-    {"Item_SP_16", 20, 120},
-}};
+/// A number for each of `kChestItems`.
+using ChestNumbers = std::array<int, kChestItems.size()>;
 
-/// A number for each of `kChestSlots`.
-using ChestNumbers = std::array<int, kChestSlots.size()>;
+inline constexpr ChestNumbers kChestCapacity{20, 600, 120, 120};
 
-/// One item of a row of "CSV/Offline". The table describes other chests; the home page's is `kChestSlots`.
+/// One item of a row of "CSV/Offline". The table describes other chests; the home page's is `kChestItems`.
 struct IdleYield {
     std::string item;
     int rate = 0;
@@ -45,13 +35,21 @@ void SetOffline(bool on);
 /// Empties the chest: it fills from now on.
 void RestartCharge();
 
-/// Items an hour. They rise with the areas opened, and with the dreams in them that are still to be cleared.
+/// Items an hour, for the player's present progress.
 ChestNumbers Rates();
-/// What has gathered, from 0 to each slot's capacity. A chest that has never charged starts now.
-ChestNumbers Amounts();
-bool IsFull();
 /// Pays the amounts that the panel shows and restarts the charge, without saving. With nothing to pay it says so and
 /// returns false.
 bool Claim(const ChestNumbers& amounts);
 
 }  // namespace OfflineManager
+
+namespace ViewHome {
+
+/// Raises the rates for the areas opened, and for the dreams in them that are still to be cleared.
+void AddSpeed(OfflineManager::ChestNumbers& speed);
+/// What has gathered, from 0 to each capacity. A chest that has never charged starts now.
+OfflineManager::ChestNumbers GetNum(const OfflineManager::ChestNumbers& speed,
+                                    const OfflineManager::ChestNumbers& capacity);
+bool OfflineIfFull();
+
+}  // namespace ViewHome

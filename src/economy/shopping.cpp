@@ -76,32 +76,25 @@ void SellMarketOffer(int index) {
 
 int& RefreshCount(Shop shop) { return DataManager::data().Shop_RefreshTimes[static_cast<int>(shop)]; }
 
-void Restock(Shop shop) {
-    if (shop == Shop::BlackMarket) {
-        Refresh_blackmarket();
-        Port<ShopView>().RedrawBlackMarket();
-    } else {
-        Refresh_matshop();
-        Port<ShopView>().RedrawMaterials();
-    }
+void Restock(Shop shop, int cost) {
+    if (shop == Shop::BlackMarket) return ViewHome::Blackmarket_refresh(cost);
+    ViewHome::MatShop_refresh(cost);
 }
 
 void RefreshForAd(Shop shop) {
-    GameManager::ShowRewardAd([shop] { Restock(shop); });
+    GameManager::ShowRewardAd([shop] { Restock(shop, 0); });
     ++RefreshCount(shop);
 }
 
 void RefreshForGems(Shop shop) {
     if (!CheckRefreshLeft(shop)) return;
-    if (DataManager::SpendGem(RefreshPrice(shop))) {
-        Restock(shop);
-    } else {
-        Refuse("no_gem");
-    }
+    Restock(shop, RefreshPrice(shop));
     ++RefreshCount(shop);
 }
 
 }  // namespace
+
+bool PayGems(double cost) { return DataManager::SpendGem(cost) || Refuse("no_gem"); }
 
 bool Ads_for(const Goods& goods) {
     ClaimOrDeliver(goods);
@@ -114,9 +107,7 @@ bool Coin_buy(const Goods& goods, double cost) {
     return DataManager::SpendCoin(cost) ? Ads_for(goods) : Refuse("no_coin");
 }
 
-bool Gem_buy(const Goods& goods, double cost) {
-    return DataManager::SpendGem(cost) ? Ads_for(goods) : Refuse("no_gem");
-}
+bool Gem_buy(const Goods& goods, double cost) { return PayGems(cost) && Ads_for(goods); }
 
 void BuyMarketOffer(int index) {
     if (CurrencyOfOffer(index) == OfferCurrency::Ad && InStock(data().storage, index)) {
@@ -179,3 +170,19 @@ void RefreshMaterials() {
 }
 
 }  // namespace ShopManager
+
+namespace ViewHome {
+
+void Blackmarket_refresh(int cost) {
+    if (cost != 0 && !ShopManager::PayGems(cost)) return;
+    ShopManager::Refresh_blackmarket();
+    Port<ShopView>().RedrawBlackMarket();
+}
+
+void MatShop_refresh(int cost) {
+    if (cost != 0 && !ShopManager::PayGems(cost)) return;
+    ShopManager::Refresh_matshop();
+    Port<ShopView>().RedrawMaterials();
+}
+
+}  // namespace ViewHome

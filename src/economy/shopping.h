@@ -17,6 +17,9 @@ struct EquipPack {
 
 namespace ShopManager {
 
+/// Spends the gems, or says that they are short.
+bool PayGems(double cost);
+
 /// Pay, hand over the goods and save. When the purse is short they say so and return false. No stock is lowered.
 bool Coin_buy(const Goods& goods, double cost);
 bool Gem_buy(const Goods& goods, double cost);
@@ -56,6 +59,14 @@ void RefreshMarketForGems();
 void RefreshMaterials();
 
 }  // namespace ShopManager
+
+namespace ViewHome {
+
+/// Pay `cost` gems for a fresh stock and redraw the shop. They neither test nor count the day's refreshes.
+void Blackmarket_refresh(int cost);
+void MatShop_refresh(int cost);
+
+}  // namespace ViewHome
 
 /// What the shops ask of their windows.
 class ShopView {

@@ -110,7 +110,7 @@ void PresentIdleButton() {
     if (unlocked) button.Find("Lock").Hide();
     if (unlocked && OfflineManager::IsOffline()) {
         ShowIdling();
-        if (OfflineManager::IsFull()) RedDotManager::UpdateRedDot("Offline_reward", true);
+        if (OfflineIfFull()) RedDotManager::UpdateRedDot("Offline_reward", true);
     } else {
         button.Find("Text").SetTextKey(unlocked ? "home_idle_start" : "info_286");
         button.Find("Image").Hide();

@@ -6,9 +6,9 @@
 
 #include "companions/orvulan.h"
 #include "core/game_data.h"
-#include "core/language.h"
 #include "core/notices.h"
 #include "core/player_data.h"
+#include "core/refusal.h"
 #include "core/save/archive_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
@@ -42,6 +42,11 @@ std::vector<std::string> Candidates() {
     return ids;
 }
 
+/// How much harder the commission's dream is made: more for each star, and for each of the cat's levels.
+double DifficultyOf(const QuestRow& row) {
+    return (row.stars + 1) * 0.25 * (9 + 4 * OrvulanManager::data().Level) / 13;
+}
+
 /// Counts down again and again until an offer can be made.
 Sequence QuestTimer() {
     while (!data().newQuest) {
@@ -50,15 +55,11 @@ Sequence QuestTimer() {
             co_await RealSeconds(1);
         }
         CreateNewQuest();
-        Port<QuestView>().RedrawPhone();
+        Port<QuestView>().RefreshPhone();
     }
 }
 
-bool PayGems(int price) {
-    if (DataManager::SpendGem(price)) return true;
-    ViewManager::PopUpMessage(Language::Get("info_21"));
-    return false;
-}
+bool PayGems(int price) { return DataManager::SpendGem(price) || Refuse("info_21"); }
 
 }  // namespace
 
@@ -85,7 +86,7 @@ void CreateNewQuest() {
     }
     const Ref<Quest> offer = New<Quest>(Random::Pick(candidates));
     offer->employer = "Doll_" + NumberText(Random::Range(0, kEmployers));
-    offer->dyDiff = (RowOf(*offer).stars + 1) * 0.25 * (9 + 4 * OrvulanManager::data().Level) / 13;
+    offer->dyDiff = DifficultyOf(RowOf(*offer));
 
     data().newQuest = offer;
     data().DelegateTime = Clock::Now();
@@ -112,10 +113,7 @@ bool GetAQuestNow() {
 bool AcceptQuest() {
     Data& quests = data();
     if (!quests.newQuest) return false;
-    if (std::ssize(quests.questList) >= quests.questSlot) {
-        ViewManager::PopUpMessage(Language::Get("info_23"));
-        return false;
-    }
+    if (std::ssize(quests.questList) >= quests.questSlot) return Refuse("info_23");
     quests.questList.push_back(std::exchange(quests.newQuest, nullptr));
     Timejudgment();
     return true;
@@ -128,10 +126,7 @@ void GiveupQuest(Ref<Quest> quest) {
 }
 
 bool AddSlot() {
-    if (data().questSlot >= kMaxSlots) {
-        ViewManager::PopUpMessage(Language::Get("info_22"));
-        return false;
-    }
+    if (data().questSlot >= kMaxSlots) return Refuse("info_22");
     if (!PayGems(kSlotPrice)) return false;
     ++data().questSlot;
     SaveData();

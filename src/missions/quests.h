@@ -68,8 +68,6 @@ public:
 
     virtual void RefreshQuestList() {}
     virtual void QuestCountDown(int /*seconds_left*/) {}
-    /// After something the player did.
+    /// The offer timer calls it too, perhaps while a run is being prepared, so it only redraws.
     virtual void RefreshPhone() {}
-    /// From the offer timer, which can fire while a run is being prepared: it must leave the supply slots alone.
-    virtual void RedrawPhone() {}
 };

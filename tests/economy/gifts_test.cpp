@@ -70,7 +70,7 @@ protected:
 
     static OfflineManager::ChestNumbers After(double hours) {
         Clock::Advance(TimeSpan::FromHours(hours));
-        return OfflineManager::Amounts();
+        return ViewHome::GetNum(OfflineManager::Rates(), OfflineManager::kChestCapacity);
     }
 };
 
@@ -78,9 +78,9 @@ TEST_F(IdleChest, ItFillsByTheHourFromItsFirstLook) {
     EXPECT_THAT(After(100), ElementsAre(0, 0, 0, 0));
     EXPECT_THAT(After(0.5), ElementsAre(0, 25, 10, 10));
     EXPECT_THAT(After(11.5), ElementsAre(12, 600, 120, 120));
-    EXPECT_FALSE(OfflineManager::IsFull());
+    EXPECT_FALSE(ViewHome::OfflineIfFull());
     After(8);
-    EXPECT_TRUE(OfflineManager::IsFull());
+    EXPECT_TRUE(ViewHome::OfflineIfFull());
 }
 
 TEST_F(IdleChest, AClaimRestartsTheChargeForGood) {
@@ -96,7 +96,7 @@ TEST_F(IdleChest, AClaimRestartsTheChargeForGood) {
 TEST_F(IdleChest, AClockSetBackPaysNothing) {
     OfflineManager::RestartCharge();
     EXPECT_THAT(After(-5), ElementsAre(0, 0, 0, 0));
-    EXPECT_FALSE(OfflineManager::Claim(OfflineManager::Amounts()));
+    EXPECT_FALSE(OfflineManager::Claim(After(0)));
     EXPECT_THAT(Told().toasts, ElementsAre(TextOf("info_273")));
 }
 

@@ -16,11 +16,9 @@ namespace {
 struct Phone : QuestView {
     int seconds_shown = 0;
     int refreshes = 0;
-    int redraws = 0;
 
     void QuestCountDown(int seconds_left) override { seconds_shown = seconds_left; }
     void RefreshPhone() override { ++refreshes; }
-    void RedrawPhone() override { ++redraws; }
 };
 
 class Commissions : public HomeRules {
@@ -39,7 +37,7 @@ protected:
     std::shared_ptr<Phone> phone = std::make_shared<Phone>();
 };
 
-TEST_F(Commissions, AnOfferComesAfterAMinuteAndOnlyRedrawsThePhone) {
+TEST_F(Commissions, AnOfferComesAfterAMinuteAndRedrawsThePhone) {
     QuestManager::Start();
     phone->refreshes = 0;
     PassTime(59.5);
@@ -53,8 +51,7 @@ TEST_F(Commissions, AnOfferComesAfterAMinuteAndOnlyRedrawsThePhone) {
     EXPECT_EQ(offer->dyDiff, 0.75);
     PassTime(200);
     EXPECT_EQ(data().newQuest, offer);
-    EXPECT_EQ(phone->refreshes, 0);
-    EXPECT_EQ(phone->redraws, 1);
+    EXPECT_EQ(phone->refreshes, 1);
 
     QuestManager::GiveupQuest(offer);
     EXPECT_EQ(phone->seconds_shown, 60);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "dungeon/monsters.h"
 
@@ -41,6 +42,9 @@ constexpr Formation kTrio{.row = {0, -60},
                           .small_header_anchor = kHeaderBelow,
                           .large_header_y = 80};
 
+constexpr Vec2 kIdleAlone[] = {{0, -610}};
+constexpr Vec2 kIdlePair[] = {{160, -415}, {-220, -530}};
+
 constexpr float kTinyScale = 0.8f;
 constexpr float kTinyThirdY = -250;
 constexpr float kSmallThirdY = -300;
@@ -63,9 +67,15 @@ constexpr char kLargeSlot[] = "Boss";
 
 float DisplayScale(const Fighter& monster) { return MonsterManager::ImgScale(monster->MonsterID); }
 
-Formation FormationOf(const std::vector<Fighter>& monsters) {
-    if (monsters.size() < 2) return kAlone;
-    if (monsters.size() == 2) return kPair;
+Formation WithPlaces(Formation formation, std::span<const Vec2> places) {
+    std::ranges::copy(places, formation.places.begin());
+    return formation;
+}
+
+Formation FormationOf(const std::vector<Fighter>& monsters, Staging staging) {
+    const bool idle = staging == Staging::Idle;
+    if (monsters.size() < 2) return idle ? WithPlaces(kAlone, kIdleAlone) : kAlone;
+    if (monsters.size() == 2) return idle ? WithPlaces(kPair, kIdlePair) : kPair;
 
     Formation trio = kTrio;
     const float third = DisplayScale(monsters[2]);
@@ -107,9 +117,9 @@ void SetFigureScale(const Node& slot, float scale) {
     for (const char* part : {"Shadow", "Pointer", "Bone"}) slot.Find(part).SetScale(scale);
 }
 
-void ArrangeMonsterSlots(const Node& row, const MonsterSlots& monsters, RoomType room) {
+void ArrangeMonsterSlots(const Node& row, const MonsterSlots& monsters, RoomType room, Staging staging) {
     const std::vector<Fighter> present = Occupants(monsters);
-    const Formation formation = FormationOf(present);
+    const Formation formation = FormationOf(present, staging);
     row.Find(kLargeSlot).SetSiblingIndex(present.size() % 2 == 1 ? 0 : kMonsterSlots - 1);
     row.SetAnchoredPosition(formation.row);
 

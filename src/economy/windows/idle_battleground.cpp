@@ -65,7 +65,7 @@ void InitMonsterCard(const Node& card, const HeroInDungeon& monster, double leve
 void InitMonsters(const IdleRoom& room) {
     const Node row = MonsterRow().Show();
     for (const Node& card : row.Children()) card.Hide();
-    ArrangeMonsterSlots(row, battle().monstersInBattle, RoomType::MonsterRoom);
+    ArrangeMonsterSlots(row, battle().monstersInBattle, RoomType::MonsterRoom, Staging::Idle);
     ForEachCard(row, battle().monstersInBattle, 0, [&](const Node& card, const Fighter& monster, int slot) {
         InitMonsterCard(card, *monster, room.monster_levels[slot]);
     });
@@ -91,7 +91,8 @@ void FadeAway(const Node& card) {
     const Node header = card.Find("Header").CompleteTweens();
     header.TweenScale(kFlinchScale, kFlinchSeconds).Loops(2, Loop::Yoyo);
     header.TweenScale(0, kVanishSeconds).Delay(2 * kFlinchSeconds);
-    for (const Node& part : {header, card.Find("Shadow")}) part.TweenOpacity(0, kVanishSeconds).Delay(2 * kFlinchSeconds);
+    for (const Node& part : {header, card.Find("Shadow")})
+        part.TweenOpacity(0, kVanishSeconds).Delay(2 * kFlinchSeconds);
     card.After(2 * kFlinchSeconds + kVanishSeconds, [card] { card.Hide(); });
 }
 

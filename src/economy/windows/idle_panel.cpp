@@ -22,7 +22,8 @@ namespace ViewHome {
 namespace {
 
 using OfflineManager::ChestNumbers;
-using OfflineManager::kChestSlots;
+using OfflineManager::kChestCapacity;
+using OfflineManager::kChestItems;
 
 // The miniature's place, as the layout first has it. The frame shows the fighters and cuts off the rest.
 constexpr Vec2 kMiniatureAnchor{0.5f, 0.08f};
@@ -45,13 +46,13 @@ Node AddItemEntry(const Node& list, const std::string& item, const std::string& 
 
 void InitOfflineRewards(const Node& win) {
     const ChestNumbers rates = OfflineManager::Rates();
-    const ChestNumbers amounts = OfflineManager::Amounts();
+    const ChestNumbers amounts = GetNum(rates, kChestCapacity);
     const std::string unit = Language::Get("info_272") + (Language::IsEnglish() ? "s" : "");
     const Node speeds = ClearList(win.Find("Header/Speed"));
     const Node rewards = ClearList(win.Find("Status/Rewards"));
-    for (std::size_t i = 0; i < kChestSlots.size(); ++i) {
-        const std::string item(kChestSlots[i].item);
-        const int capacity = kChestSlots[i].capacity;
+    for (std::size_t i = 0; i < kChestItems.size(); ++i) {
+        const std::string item = kChestItems[i];
+        const int capacity = kChestCapacity[i];
         AddItemEntry(speeds, item, Format("{0}/{1}", rates[i], unit));
         const Node reward = AddItemEntry(rewards, item, Format("{0}/{1}", amounts[i], capacity));
         SetBar(reward.Find("Bar"), static_cast<double>(amounts[i]) / capacity);

@@ -5,6 +5,7 @@
 #include "core/language.h"
 #include "core/notices.h"
 #include "core/player_data.h"
+#include "core/refusal.h"
 #include "economy/mail.h"
 #include "engine/base/format.h"
 #include "engine/widgets/scroll_view.h"
@@ -36,9 +37,7 @@ void WriteLabel(const Node& label, const DeliveryPackage& package, const std::st
 }
 
 bool Receive(DeliveryPackage& package, Goods* collected) {
-    if (GameManager::ReceiveDeliveryPackage(package, collected)) return true;
-    ViewManager::PopUpMessage(Language::Get("bag_full"));
-    return false;
+    return GameManager::ReceiveDeliveryPackage(package, collected) || Refuse("bag_full");
 }
 
 void ShowSignature(const Node& detail, const Ref<DeliveryPackage>& package) {

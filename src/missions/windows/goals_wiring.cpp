@@ -24,7 +24,6 @@ public:
         ViewHome::RefreshPhone();
         RefreshPinboard();
     }
-    void RedrawPhone() override { ViewHome::RefreshPhone(); }
 
 private:
     static void RefreshPinboard() {
