@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "battle/scheduler.h"
 #include "battle/battle_view.h"
+#include "battle/scheduler.h"
 #include "core/game_data.h"
 #include "engine/base/state.h"
 #include "engine/scene/stage.h"

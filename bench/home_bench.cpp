@@ -4,11 +4,11 @@
 
 #include "app/application.h"
 #include "core/game_data.h"
+#include "core/player_data.h"
 #include "engine/base/files.h"
 #include "engine/scene/screens.h"
-#include "home/home_page.h"
-#include "core/player_data.h"
 #include "heroes/equip_generation.h"
+#include "home/home_page.h"
 #include "items/windows/bag.h"
 #include "shell/canvases.h"
 #include "shell/screens.h"

@@ -57,7 +57,8 @@ void Signup(const std::string& phone) {
                    {"platform", Platform},
                    {"timestamps", std::to_string(GetTimestamps())}};
     query.Append("sign", GetSign(query, settings().signing_secret));
-    SendGet(ServerUrl(SendCodeUrl, query), WhenAccepted([](const Fields&) { Toast("info_80"); }, ShowConnectionFailure));
+    SendGet(ServerUrl(SendCodeUrl, query),
+            WhenAccepted([](const Fields&) { Toast("info_80"); }, ShowConnectionFailure));
 }
 
 void Login(const std::string& phone, const std::string& code) {

@@ -17,8 +17,8 @@ Vec2 ParseSize(const std::string& text) {
     const auto side = [&](size_t index) {
         const int length = sides.size() == 2 ? ParseInt(sides[index]).value_or(0) : 0;
         if (length < kSmallestSide || length > kLargestSide) {
-            throw CLI::ValidationError("--size", "expected WxH such as 540x960, each from " + NumberText(kSmallestSide) +
-                                                     " to " + NumberText(kLargestSide));
+            throw CLI::ValidationError("--size", "expected WxH such as 540x960, each from " +
+                                                     NumberText(kSmallestSide) + " to " + NumberText(kLargestSide));
         }
         return static_cast<float>(length);
     };

@@ -42,7 +42,8 @@ Cast Prepare(const Ref<BattleEvent>& event, ActionOrigin origin) {
 
 Fighter DefaultTarget(const Fighter& giver) {
     if (IsOnHeroSide(giver)) return Battle_GetATarget(battle().monstersInBattle, TargetSearch::Live);
-    if (const Ref<Buff> taunt = giver->GetBuffWithID(BuffType::Taunt)) return battle().heroesInBattle[ToInt(taunt->num)];
+    if (const Ref<Buff> taunt = giver->GetBuffWithID(BuffType::Taunt))
+        return battle().heroesInBattle[ToInt(taunt->num)];
     return Battle_GetATarget(battle().heroesInBattle, TargetSearch::ByThreat);
 }
 

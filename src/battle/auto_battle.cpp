@@ -13,14 +13,15 @@ using enum SkillType;
 
 // Auto battle leaves every other skill to the player.
 constexpr SkillType kDamageSkills[] = {
-    Skill_FireBall, Skill_HeavyHit, Skill_Slash_M, Skill_SuckHit, Skill_HeavyHit3, Skill_Slash, Skill_HeavyHit4,
-    Skill_BurningHit, Skill_FreezeHit, Skill_SuckHit2, Skill_SlashStun, Skill_HeavyHit2, Skill_SlashStun2,
+    Skill_FireBall,  Skill_HeavyHit,  Skill_Slash_M,    Skill_SuckHit,   Skill_HeavyHit3,
+    Skill_Slash,     Skill_HeavyHit4, Skill_BurningHit, Skill_FreezeHit, Skill_SuckHit2,
+    Skill_SlashStun, Skill_HeavyHit2, Skill_SlashStun2,
 };
 constexpr SkillType kHealSkills[] = {Skill_Heal, Skill_Heal2, Skill_Sing, Skill_Heal3};
 constexpr SkillType kSelfBuffSkills[] = {
-    Skill_DelayHit, Skill_Stun, Skill_Dex200, Skill_Battlecry, Skill_TempShield, Skill_Vit100, Skill_WeaponHeat,
-    Skill_SanRecover, Skill_Immute, Skill_AllAttr150, Skill_Spi100, Skill_TempShield2, Skill_Battlecry2, Skill_Dex100,
-    Skill_Spi400,
+    Skill_DelayHit, Skill_Stun,        Skill_Dex200,     Skill_Battlecry, Skill_TempShield,
+    Skill_Vit100,   Skill_WeaponHeat,  Skill_SanRecover, Skill_Immute,    Skill_AllAttr150,
+    Skill_Spi100,   Skill_TempShield2, Skill_Battlecry2, Skill_Dex100,    Skill_Spi400,
 };
 
 constexpr double kHealAtShare = 0.5;

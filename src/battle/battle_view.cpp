@@ -3,8 +3,9 @@
 #include <array>
 
 std::string_view AnimName(FighterAnim anim) {
-    constexpr std::array<std::string_view, 12> kNames = {
-        "", "attack", "hurt", "death", "heal", "buff", "debuff", "basicattack", "attack1", "attack2", "attack3", "switch"};
+    constexpr std::array<std::string_view, 12> kNames = {"",        "attack",  "hurt",    "death",
+                                                         "heal",    "buff",    "debuff",  "basicattack",
+                                                         "attack1", "attack2", "attack3", "switch"};
     static_assert(kNames.size() == static_cast<size_t>(FighterAnim::Switch) + 1);
     return kNames[static_cast<size_t>(anim)];
 }

@@ -92,7 +92,8 @@ void StealLife(const Fighter& giver, double damage) {
 }
 
 void RouseFury(HeroInDungeon& unit) {
-    if (unit.HP < kFuryBelow * unit.H_maxHp && unit.CheckBless("Bless_Fury") && !unit.GetBuffWithID(BuffType::FuryBless)) {
+    if (unit.HP < kFuryBelow * unit.H_maxHp && unit.CheckBless("Bless_Fury") &&
+        !unit.GetBuffWithID(BuffType::FuryBless)) {
         AddBuff(unit, Language::Get("buff_FuryBless"), BuffType::FuryBless, kEndlessRounds, kFuryFactor);
     }
 }

@@ -54,7 +54,8 @@ SkillCard HeroSkillCard(const Ref<Skill>& skill) {
 
 SkillCard FleeCard() {
     const double chance = DungeonManager::data().D_run_R;
-    const std::string name = Format("{0:s}\n({1:s}{2:F2}%)", Language::Get("bat_msg_flee"), Language::Get("info_27"), chance);
+    const std::string name =
+        Format("{0:s}\n({1:s}{2:F2}%)", Language::Get("bat_msg_flee"), Language::Get("info_27"), chance);
     SkillCard card = PlainCard(name, BattleMsg::kFlee, TargetKind::None, "bat_msg_flee_des");
     card.active = chance > 0;
     return card;
@@ -62,7 +63,8 @@ SkillCard FleeCard() {
 
 std::vector<SkillCard> DealCards() {
     std::vector<SkillCard> cards;
-    cards.push_back(PlainCard(Language::Get("bat_msg_attack"), BattleMsg::kAttack, TargetKind::Monster, "bat_msg_attack_des"));
+    cards.push_back(
+        PlainCard(Language::Get("bat_msg_attack"), BattleMsg::kAttack, TargetKind::Monster, "bat_msg_attack_des"));
     for (const Ref<Skill>& skill : DungeonManager::data().hero->skillList) {
         if (skill && SkillManager::IsActive(EnumName(skill->id))) cards.push_back(HeroSkillCard(skill));
     }

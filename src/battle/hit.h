@@ -10,7 +10,6 @@ namespace GameManager {
 
 /// Resolves and shows one hit of `damage` (positive): instant kills, dodge, critical hit, the giver's on-hit effects,
 /// reflection and threat.
-void Battle_Attack(Fighter giver, Fighter taker, double damage, DamageType type,
-                   ElementTag element);
+void Battle_Attack(Fighter giver, Fighter taker, double damage, DamageType type, ElementTag element);
 
 }  // namespace GameManager

@@ -78,7 +78,8 @@ void LineUpOrdinary(RoomType room, const std::string& id, double strength_factor
 }
 
 void LineUpBoss(const std::string& id) {
-    const Fighter boss = battle().monstersInBattle[0] = GetAMonster(id, Strength(MonsterGroup::Boss), RoomType::BossRoom);
+    const Fighter boss = battle().monstersInBattle[0] =
+        GetAMonster(id, Strength(MonsterGroup::Boss), RoomType::BossRoom);
     if (id == kLoneBoss) return;
     const std::span<Fighter> escorts = DrawLeaderEscorts();
     FillWithOrdinary(escorts, Strength(MonsterGroup::Ordinary), RoomType::MonsterRoom);

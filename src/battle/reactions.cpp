@@ -13,7 +13,8 @@ constexpr int kFollowUpFromRoll = 51;
 void QueueFollowUps(const Fighter& attacker) {
     for (const Fighter& ally : battle().heroesInBattle) {
         if (ally == attacker || !Battle_isAlive(ally) || !ally->GetSkillWithID(SkillType::Hero_Attack_Attack)) continue;
-        if (Random::Range(0, 100) >= kFollowUpFromRoll) battle().eventList.push_back(MakeBattleEvent(ally, BattleMsg::kAttack));
+        if (Random::Range(0, 100) >= kFollowUpFromRoll)
+            battle().eventList.push_back(MakeBattleEvent(ally, BattleMsg::kAttack));
     }
 }
 

@@ -69,7 +69,9 @@ HeroData& CurHero();
 // Created on first use.
 Dream& GetDream(std::string_view id);
 // The number of areas open at a difficulty; 0 at one that is still closed.
-inline int OpenAreas(int hard) { return hard >= 0 && hard < std::ssize(data().unlockArea) ? data().unlockArea[hard] : 0; }
+inline int OpenAreas(int hard) {
+    return hard >= 0 && hard < std::ssize(data().unlockArea) ? data().unlockArea[hard] : 0;
+}
 std::string GetNameOfArea(int area);
 std::array<std::string, 2> GetDreamIDsOfArea(int area, int hard);
 

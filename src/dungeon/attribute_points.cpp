@@ -26,7 +26,8 @@ void ExplainAutoOnce() {
 
 }  // namespace
 
-AttributePoints::AttributePoints(double points, int levels) : totalBoostPoints_(std::floor(points)), curBoostPoints_(totalBoostPoints_) {
+AttributePoints::AttributePoints(double points, int levels)
+    : totalBoostPoints_(std::floor(points)), curBoostPoints_(totalBoostPoints_) {
     for (size_t i = 0; i < boostBuffer_.size(); ++i) {
         boostBuffer_[i] = static_cast<double>(levels) * PointsPerLevel()[i];
         curBoostPoints_ -= boostBuffer_[i];
@@ -64,7 +65,8 @@ bool AttributePoints::Confirm() {
     if (curBoostPoints_ >= 1) return false;
     for (const AttrType attribute : kAttrTypes) {
         DungeonManager::data().Attribute(attribute) += placed(attribute);
-        if (totalBoostPoints_ > 0) DataManager::data().att_per[Index(attribute)] = placed(attribute) / totalBoostPoints_;
+        if (totalBoostPoints_ > 0)
+            DataManager::data().att_per[Index(attribute)] = placed(attribute) / totalBoostPoints_;
     }
     // The points are spent: confirming again adds nothing.
     totalBoostPoints_ = 0;

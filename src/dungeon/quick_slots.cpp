@@ -62,7 +62,8 @@ void FillFromBag() {
 std::vector<Ref<Item>> Candidates() {
     return StacksWhere([](const Item& item) {
         using enum ItemType;
-        return (item.type == InBattle || item.type == InDungeon || item.type == Scroll) && ItemManager::Use_inBat(item.id);
+        return (item.type == InBattle || item.type == InDungeon || item.type == Scroll) &&
+               ItemManager::Use_inBat(item.id);
     });
 }
 

@@ -186,7 +186,8 @@ void ClaimAndShowLoot() {
     if (loot.items.empty() && loot.equips.empty()) return GoHome();
     if (!loot.fitted) ViewManager::PopUpInfo(Language::Get("bag_full"), Language::Get("send_express"));
 
-    const bool has_cat_food = FindIn(loot.items, [](const Item& item) { return Contains(item.id, "CatFood_"); }) != nullptr;
+    const bool has_cat_food =
+        FindIn(loot.items, [](const Item& item) { return Contains(item.id, "CatFood_"); }) != nullptr;
     const Action offer_to_feed = [loot] { OfferToFeedCat(loot); };
     ViewManager::Show_claim_item(loot.items, loot.equips, has_cat_food ? offer_to_feed : Action(GoHome));
 }

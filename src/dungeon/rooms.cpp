@@ -175,8 +175,8 @@ void TakeStairs() {
     // The lock also holds while the curtain closes, so a second tap cannot go down twice.
     if (CurrentRoom().type != RoomType::ExitRoom || !canMove()) return;
     if (!DungeonManager::IsOnLastFloor()) return Go_deeper_in_dream();
-    const RunChoice wake_up = {Language::Get("pass_dream"), Language::Get("stay"), {}, Language::Get("done"),
-                               [] { GameOver(true); }};
+    const RunChoice wake_up = {
+        Language::Get("pass_dream"), Language::Get("stay"), {}, Language::Get("done"), [] { GameOver(true); }};
     Port<DungeonPageView>().DungeonChoosePanel(wake_up, false, true);
 }
 

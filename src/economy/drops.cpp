@@ -18,7 +18,6 @@ constexpr char kCoinDoubler[] = "Item_DU_28";
 
 enum class Col { FirstDrops, FirstClear = 8 };
 
-
 DropEntry ReadEntry(const Row& row, const std::string& text) {
     const auto [kind, rest] = CutAt(text, ':');
     const auto [id, amounts] = CutAt(rest, '*');

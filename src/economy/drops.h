@@ -29,8 +29,9 @@ enum class DropSource {
 };
 
 /// The sources in the order of the table's columns.
-inline constexpr std::array kSourceOfColumn{DropSource::Chest, DropSource::CursedChest, DropSource::MatBox, DropSource::Monster,
-                                     DropSource::Boss,  DropSource::Sweep,       DropSource::Elite,  DropSource::Wave};
+inline constexpr std::array kSourceOfColumn{DropSource::Chest,   DropSource::CursedChest, DropSource::MatBox,
+                                            DropSource::Monster, DropSource::Boss,        DropSource::Sweep,
+                                            DropSource::Elite,   DropSource::Wave};
 
 struct DropEntry {
     /// An entry of an unknown kind uses up a draw and gives nothing.

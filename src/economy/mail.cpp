@@ -76,7 +76,8 @@ void RefreshTablePackages() {
 }
 
 void DeleteReceived() {
-    std::erase_if(DataManager::data().packageList, [](const Ref<DeliveryPackage>& package) { return package->recieved; });
+    std::erase_if(DataManager::data().packageList,
+                  [](const Ref<DeliveryPackage>& package) { return package->recieved; });
 }
 
 }  // namespace PackageManager

@@ -24,7 +24,8 @@ double StarupStoneCost(int hero_class, int star);
 
 namespace ViewHome {
 
-/// Adds a fresh hero to the roster, for nothing and unsaved, even if one of that class is there. The current hero stays.
+/// Adds a fresh hero to the roster, for nothing and unsaved, even if one of that class is there. The current hero
+/// stays.
 void AAAChangeCurHeroTo(int hero_class);
 
 }  // namespace ViewHome

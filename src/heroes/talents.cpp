@@ -81,8 +81,9 @@ Trees ReadTrees(const std::string& text) {
 namespace TalentManager {
 
 void Init() {
-    AppState<Catalogue<TalentRow>>() = {
-        "CSV/Talent", [](const Row& row) { return TalentRow{row.Text(Col::Name), row.Text(Col::Description)}; }};
+    AppState<Catalogue<TalentRow>>() = {"CSV/Talent", [](const Row& row) {
+                                            return TalentRow{row.Text(Col::Name), row.Text(Col::Description)};
+                                        }};
 }
 
 const Catalogue<TalentRow>& dataDict() { return AppState<Catalogue<TalentRow>>(); }

@@ -7,14 +7,14 @@
 #include "core/notices.h"
 #include "dungeon/ports.h"
 #include "economy/ads.h"
-#include "home/home_state.h"
-#include "home/results_panel.h"
 #include "engine/base/state.h"
 #include "engine/layout/actions.h"
 #include "home/door.h"
 #include "home/home_page.h"
+#include "home/home_state.h"
 #include "home/page_parts.h"
 #include "home/phone.h"
+#include "home/results_panel.h"
 #include "home/room.h"
 #include "home/settings_window.h"
 #include "missions/story.h"
@@ -34,7 +34,8 @@ public:
     void RestGemButton(int seconds) override {
         if (ViewManager::IsHomeLoaded()) ViewHome::RestGemButton(seconds);
     }
-    void ShowInstantClearResult(const std::vector<Ref<Item>>& items, const std::vector<Ref<Equipment>>& equips) override {
+    void ShowInstantClearResult(const std::vector<Ref<Item>>& items,
+                                const std::vector<Ref<Equipment>>& equips) override {
         ViewHome::ShowInstantClearResult(items, equips);
     }
     void FeedCatOnReturn() override { ViewHome::homecoming().canFeedCat = true; }

@@ -17,7 +17,8 @@ void OfferSecondResult(const Node& panel, const Action& on_taken);
 
 /// What "OkBtn" leads to after a sweep or a craft: the page of the current dream, if there is one.
 void ReturnToDreamDetail();
-/// Lists what a sweep has won, and then returns to its dream. It grants nothing: the caller claims the things afterwards.
+/// Lists what a sweep has won, and then returns to its dream. It grants nothing: the caller claims the things
+/// afterwards.
 void ShowInstantClearResult(const std::vector<Ref<Item>>& items, const std::vector<Ref<Equipment>>& equips);
 
 }  // namespace ViewHome

@@ -73,7 +73,8 @@ bool BuyLevel(Workshop workshop, const RecipeList& listed) {
         return false;
     }
     const Materials price = GetSmithLvlUpMaterial(workshop);
-    const bool raised = workshop == Workshop::Items ? GameManager::LevelUpItemSmith() : GameManager::LevelUpEquipSmith();
+    const bool raised =
+        workshop == Workshop::Items ? GameManager::LevelUpItemSmith() : GameManager::LevelUpEquipSmith();
     if (raised) Consume(price);
     return raised;
 }

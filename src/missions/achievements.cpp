@@ -31,9 +31,9 @@ struct Achievements {
 namespace AchieveManager {
 
 void Init() {
-    AppState<Achievements>().table = {
-        "CSV/Achievement",
-        [](const Row& row) { return AchievementRow{row.Double(Col::Required), row.Double(Col::Gems)}; }};
+    AppState<Achievements>().table = {"CSV/Achievement", [](const Row& row) {
+                                          return AchievementRow{row.Double(Col::Required), row.Double(Col::Gems)};
+                                      }};
     ArchiveManager::Load(SaveFile::Achievements, RecordDict());
 }
 

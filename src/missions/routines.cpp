@@ -85,7 +85,8 @@ int GetRequiredNum(const std::string& id) { return dataDict()[id].required; }
 
 void ReceiveEvent(const std::string& event, const std::string& location, const std::string& target, int amount) {
     for (const auto& [id, row] : dataDict()) {
-        if (row.event == event && Accepts(row.location, location) && Accepts(row.target, target)) RecordEvent(id, amount);
+        if (row.event == event && Accepts(row.location, location) && Accepts(row.target, target))
+            RecordEvent(id, amount);
     }
 }
 
@@ -100,8 +101,9 @@ bool CanClaim(const std::string& id) {
 }
 
 bool If_reddot(int group) {
-    return std::ranges::any_of(
-        RecordDict(), [group](const auto& count) { return GetRoutineGroup(count.first) == group && CanClaim(count.first); });
+    return std::ranges::any_of(RecordDict(), [group](const auto& count) {
+        return GetRoutineGroup(count.first) == group && CanClaim(count.first);
+    });
 }
 
 }  // namespace RoutineManager

@@ -48,8 +48,9 @@ bool HasGrown(const MissionRow& mission) {
     if (who != "Hero" && who != "HeroStart") return false;
     const auto measure = who == "Hero" ? &HeroData::Level : &HeroData::Star;
     const std::optional<int> hero_class = ParseInt(class_text);
-    return std::ranges::any_of(
-        player.heroList, [&](const Ref<HeroData>& hero) { return hero->HeroClass == hero_class && (*hero).*measure >= goal; });
+    return std::ranges::any_of(player.heroList, [&](const Ref<HeroData>& hero) {
+        return hero->HeroClass == hero_class && (*hero).*measure >= goal;
+    });
 }
 
 int TalentPointsSpent() {
@@ -139,7 +140,9 @@ void FinishMission() {
     ++data().missionIndex;
     SaveGame();
 
-    const auto show_goods = [goods] { ViewManager::Show_claim_item(goods.items, goods.equips, OnFinishMissionCompleted); };
+    const auto show_goods = [goods] {
+        ViewManager::Show_claim_item(goods.items, goods.equips, OnFinishMissionCompleted);
+    };
     if (mission.finish_dialogue.empty()) {
         show_goods();
     } else {
@@ -159,6 +162,7 @@ void OnFinishMissionCompleted() {
 
 void ViewHome::CheckReachLevelEvent() {
     const MissionRow& mission = MissionManager::Current();
-    if (mission.goal == MissionGoal::Reach_DungeonFloor && HasReachedFloor(mission)) Progress().feed = mission.demand.count;
+    if (mission.goal == MissionGoal::Reach_DungeonFloor && HasReachedFloor(mission))
+        Progress().feed = mission.demand.count;
     if (mission.goal == MissionGoal::Clear_Dungeon && IsCleared(mission.location)) Progress().feed = 1;
 }

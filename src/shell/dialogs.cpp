@@ -57,9 +57,8 @@ void WriteInfo(const Node& panel, const std::string& title, const std::string& b
 }  // namespace
 
 void ClosePopUp(const Node& panel) {
-    PopClose(panel, [window = PopUpWindow()] {
-        window.SetActive(std::ranges::any_of(window.Children(), &Node::IsActive));
-    });
+    PopClose(panel,
+             [window = PopUpWindow()] { window.SetActive(std::ranges::any_of(window.Children(), &Node::IsActive)); });
 }
 
 void PopUpNotices::PopUpYesOrNo(const std::string& text, const Action& on_yes) {

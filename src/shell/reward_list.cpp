@@ -14,7 +14,8 @@ void AddRewards(const Node& content, const std::vector<Ref<Item>>& items) {
 
 void AddRewards(const Node& content, const std::vector<Ref<Equipment>>& equips) {
     for (const Ref<Equipment>& equip : equips)
-        ViewManager::PresentItemHelper(equip, AddEntry(content).OnClick([equip] { ViewManager::Pop_equip_info(equip); }));
+        ViewManager::PresentItemHelper(equip,
+                                       AddEntry(content).OnClick([equip] { ViewManager::Pop_equip_info(equip); }));
 }
 
 void FitListHeight(const Node& view, float tallest) {

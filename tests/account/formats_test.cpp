@@ -63,6 +63,8 @@ TEST(Pack, RefusesEveryCutAndBadLength) {
 }
 
 TEST(Pack, LimitCountsCharacters) {
-    EXPECT_TRUE(FitsTheCloud(std::string(999'999, 'a') + "梦"));
+    std::string at_limit(999'999, 'a');
+    at_limit += "梦";  // three bytes, one character
+    EXPECT_TRUE(FitsTheCloud(at_limit));
     EXPECT_FALSE(FitsTheCloud(std::string(1'000'001, 'a')));
 }

@@ -22,7 +22,8 @@ using testing::ElementsAre;
 class Damage : public StagedFight {
 protected:
     // What a physical hit takes off the taker.
-    static double Hit(const Fighter& giver, const Fighter& taker, double damage, ElementTag element = ElementTag::None) {
+    static double Hit(const Fighter& giver, const Fighter& taker, double damage,
+                      ElementTag element = ElementTag::None) {
         const double before = taker->HP;
         Battle_Attack(giver, taker, damage, DamageType::Physical, element);
         return before - taker->HP;
@@ -142,7 +143,8 @@ TEST_F(Damage, AShelteredBossIsSafeWhileAnEscortLives) {
 }
 
 TEST_F(Damage, AKillPaysEveryReward) {
-    for (const char* id : {"Bless_hpFromKill", "Bless_sanFromKill", "Bless_KillCoolDown", "Bless_KillForDmg", "Bless_KillForTurn"}) {
+    for (const char* id :
+         {"Bless_hpFromKill", "Bless_sanFromKill", "Bless_KillCoolDown", "Bless_KillForDmg", "Bless_KillForTurn"}) {
         GiveBlessing(id);
     }
     const Ref<Skill> skill = Teach(hero, SkillType::Skill_Slash);

@@ -100,11 +100,11 @@ TEST(BrokenContent, AWrongTextIsReportedWithFileAndLine) {
     CheckCharacters(files);
     CheckNamesInCode(content, {{"a.cpp", "Language::Get(\"sound\");\nRefuse(\"mute\");\nGive(\"Item_BA_999\");"}});
     EXPECT_THAT(Log::TakeErrors(),
-                testing::ElementsAre("a.txt:4: sound: already defined at a.txt:2", "a.txt:6: half: a language is missing",
-                                     HasSubstr("a.txt:8: count: the languages have different"),
-                                     HasSubstr("a.txt:10: a text is written"), HasSubstr("a.txt:12: line: the markup"),
-                                     "a.txt:14: the fonts lack U+1F9F8", "a.cpp:2: no text mute",
-                                     "a.cpp:3: Item.csv has no Item_BA_999"));
+                testing::ElementsAre(
+                    "a.txt:4: sound: already defined at a.txt:2", "a.txt:6: half: a language is missing",
+                    HasSubstr("a.txt:8: count: the languages have different"), HasSubstr("a.txt:10: a text is written"),
+                    HasSubstr("a.txt:12: line: the markup"), "a.txt:14: the fonts lack U+1F9F8",
+                    "a.cpp:2: no text mute", "a.cpp:3: Item.csv has no Item_BA_999"));
 }
 
 TEST(BrokenContent, AWrongLayoutIsReportedWithFileAndLine) {

@@ -149,9 +149,8 @@ void CheckDreams(Content& content) {
            {"background", All({HasText("Region_{}"), HasSprite("DungeonBg/{}_0"), HasSprite("DungeonBg/{}_1"),
                                HasSprite("DungeonBg/{}_2"), HasSprite("DungeonBg/{}_4")})}});
 
-    const Rule drop =
-        Tagged({{"Item", Pair(GivenItem(), '*', All({Pair(Anything(), '/', Anything()), Range('/')}))},
-                {"Equip", Id("Equip")}});
+    const Rule drop = Tagged({{"Item", Pair(GivenItem(), '*', All({Pair(Anything(), '/', Anything()), Range('/')}))},
+                              {"Equip", Id("Equip")}});
     const Rule group = [drop](const Cell& cell) {
         const int drawn = ParseInt(CutAt(CutAt(cell.text, '<').before, '-').after).value_or(1);
         Pair(Pair(Decimal(), '-', Whole(1)), '<', ListOf(';', drop, drawn))(cell);

@@ -58,7 +58,8 @@ void CheckItemTypes(Content& content) {
         if (special.contains(id) || id.starts_with("DollFavor_") || id.starts_with("Clip_Doll_")) {
             item.Require(IsSpecial(item), "must be special");
         }
-        item.Require(ParseInt(ReplaceAll(id, "Item_DU_", "")).value_or(0) <= kLastDreamSupply, "the number is too high");
+        item.Require(ParseInt(ReplaceAll(id, "Item_DU_", "")).value_or(0) <= kLastDreamSupply,
+                     "the number is too high");
     }
 }
 
@@ -67,7 +68,8 @@ void CheckSubstrings(Content& content) {
     Ids sought = SmithingMaterials(content);
     for (const Entry& dish : content.Rows("FoodSmith")) {
         sought.insert(dish.Text("recipe_item"));
-        for (const std::string& entry : dish.List("ingredients")) sought.insert(CutAt(CutAt(entry, ':').after, '*').before);
+        for (const std::string& entry : dish.List("ingredients"))
+            sought.insert(CutAt(CutAt(entry, ':').after, '*').before);
     }
     for (const std::string& id : sought) {
         const Entry* item = content.Find("Item", id);
@@ -111,7 +113,8 @@ void CheckDreamMonsters(Content& content, const Entry& dream) {
         }
     };
     // A common monster comes in numbers, fills the waves, and stands in for a floor's boss.
-    for (const std::string& common : dream.List("monsters")) forbid(common, {"Skill_Yeb", "Skill_Nug", "Skill_MonBuff5"});
+    for (const std::string& common : dream.List("monsters"))
+        forbid(common, {"Skill_Yeb", "Skill_Nug", "Skill_MonBuff5"});
     if (dream.Number("floors") == 0) return forbid(dream.Text("bosses"), {"Skill_Yeb", "Skill_Nug"});
     for (const std::string& entry : dream.List("bosses")) {
         const auto [floor, boss] = CutAt(entry, '@');
@@ -236,13 +239,15 @@ void CheckMission(Content& content, const Entry& mission) {
     mission.Require(goal != "Active_Skill" && goal != "None", "nothing feeds this goal");
     mission.Require(goal != "Clear_Area" || mission.Text("parameter") == "0", "only difficulty 0 is on the map");
     if (mission.id() == "Mission_0") {
-        mission.Require(mission.Text("location") == "Dungeon_0" && (goal.starts_with("Kill_") || Contains(goal, "Dungeon")),
-                        "the first mission must need nothing but the bed");
+        mission.Require(
+            mission.Text("location") == "Dungeon_0" && (goal.starts_with("Kill_") || Contains(goal, "Dungeon")),
+            "the first mission must need nothing but the bed");
     }
     const Entry* dream = content.Find("Dungeon", mission.Text("location"));
     if (!dream) return;
     const bool counts_floors = goal == "Clear_Dungeon" || goal == "Reach_DungeonFloor";
-    if (counts_floors) mission.Require(mission.Number("demand") <= dream->Number("floors"), "the dream lacks the floors");
+    if (counts_floors)
+        mission.Require(mission.Number("demand") <= dream->Number("floors"), "the dream lacks the floors");
     if (goal == "Monster_Item" || goal == "Boss_Item") {
         mission.Require(dream->Number("floors") > 0, "a wave dream drops no mission item");
     }

@@ -122,9 +122,11 @@ void CheckNamesInCode(Content& content, const std::vector<SourceFile>& code) {
             const std::string& literal = pieces[i];
             if (content.texts.contains(literal)) continue;
             CheckIdInCode(content, literal, where);
-            const bool is_key = std::ranges::any_of(kCallsWithKey, [&](auto call) { return pieces[i - 1].ends_with(call); });
+            const bool is_key =
+                std::ranges::any_of(kCallsWithKey, [&](auto call) { return pieces[i - 1].ends_with(call); });
             const bool is_whole = pieces[i + 1].starts_with(')') || pieces[i + 1].starts_with(',');
-            if (is_key && is_whole && !content.texts.contains(literal + "_0")) Log::Error("{}: no text {}", where, literal);
+            if (is_key && is_whole && !content.texts.contains(literal + "_0"))
+                Log::Error("{}: no text {}", where, literal);
         }
     });
 }

@@ -39,7 +39,8 @@ TEST_F(Cheats, WhatIsNotThereIsSkipped) {
 }
 
 TEST_F(Cheats, MaterialsLeaveOneRecipeForEachLockedDish) {
-    Rows("FoodSmith", "Item_DU_14,SoupRecipe,Item:Wool*1\nItem_DU_15,PieRecipe,Item:Wool*1\nItem_DU_16,TeaRecipe,Item:Wool*1");
+    Rows("FoodSmith",
+         "Item_DU_14,SoupRecipe,Item:Wool*1\nItem_DU_15,PieRecipe,Item:Wool*1\nItem_DU_16,TeaRecipe,Item:Wool*1");
     Start();
     Give("SoupRecipe", 5);
     Give("PieRecipe", 5);

@@ -24,7 +24,8 @@ void Explore(GridPos at, int came_by, Survey& survey) {
     const auto tunnels = std::ranges::count(room.tunnelList, 1);
     if (room.type == RoomType::BossRoom && tunnels != 2) survey.fault = "a boss without two tunnels";
     if (room.type == RoomType::CampfireRoom && tunnels != 1) survey.fault = "a campfire in a passage";
-    if (room.type == RoomType::ExitRoom && (tunnels != 1 || RoomAt(Neighbour(at, came_by))->type != RoomType::BossRoom)) {
+    if (room.type == RoomType::ExitRoom &&
+        (tunnels != 1 || RoomAt(Neighbour(at, came_by))->type != RoomType::BossRoom)) {
         survey.fault = "an exit that is not behind the boss";
     }
     for (int dir = 0; dir < kDirections && survey.fault.empty(); ++dir) {

@@ -24,7 +24,8 @@ protected:
         Rows("Dungeon",
              "Dungeon_0,,1;0,20,Loot,10,0,1,0,0,0,0,0,,Mon_0,0,Mon_0\n"
              "Dungeon_1,,1;0,20,Loot,7,0,1,0,0,0,0,0,,Mon_0,0,Mon_0");
-        Rows("Reward", "Loot,50-1<Item:Item_SP_0*1/1,,,,9-1<Item:Item_SP_0*2/2,1-1<Item:Item_SP_1*5/10,,,Item:Item_SP_0*1");
+        Rows("Reward",
+             "Loot,50-1<Item:Item_SP_0*1/1,,,,9-1<Item:Item_SP_0*2/2,1-1<Item:Item_SP_1*5/10,,,Item:Item_SP_0*1");
         Start();
         ChooseDream("Dungeon_0");
     }
@@ -56,7 +57,8 @@ TEST_F(Preparation, TheStartFloorStaysAmongTheClearedOnes) {
     EXPECT_FALSE(LowerStartFloor());
     EXPECT_FALSE(RaiseStartFloor());
     DataManager::GetDream("Dungeon_0").lvlRecord = 3;
-    while (RaiseStartFloor()) {}
+    while (RaiseStartFloor()) {
+    }
     EXPECT_EQ(GameManager::data().dreamlvl, 3);
     EXPECT_EQ(DataManager::EnterDungeonEnergyCost(), 12);
 }

@@ -154,8 +154,8 @@ TEST_F(Rooms, StairsTappedTwiceLeadDownOnce) {
 TEST_F(Events, EachHasItsPriceAndItsEffect) {
     const std::tuple<int, double, double, double, double> cases[] = {
         // event, health, mana, sanity, coins
-        {0, 100, 5, 15, 100}, {1, 35, 5, 18, 100},  {2, 65, 5, 17, 100}, {3, 15, 5, 25, 0},    {4, 7, 5, 40, 100},
-        {5, 15, 50, 15, 100}, {6, 10, 5, 20, 100},  {7, 15, 2, 20, 100}, {10, 15, 5, 15, 100}, {11, 15, 5, 20, 100},
+        {0, 100, 5, 15, 100}, {1, 35, 5, 18, 100}, {2, 65, 5, 17, 100}, {3, 15, 5, 25, 0},    {4, 7, 5, 40, 100},
+        {5, 15, 50, 15, 100}, {6, 10, 5, 20, 100}, {7, 15, 2, 20, 100}, {10, 15, 5, 15, 100}, {11, 15, 5, 20, 100},
     };
     for (const auto& [event, health, mana, sanity, coins] : cases) {
         SCOPED_TRACE(event);

@@ -11,7 +11,8 @@ namespace {
 using Talents = HomeRules;
 
 TEST_F(Talents, TheTreeReaderSkipsBlankLines) {
-    Assets::Override("CSV/TalentTree", "Wick,0\r\nA,B,C\r\n\r\nCenter,Skill,Skill_Heal\r\n@\r\nLuna,1\nD,E,F\n@end\n\n");
+    Assets::Override("CSV/TalentTree",
+                     "Wick,0\r\nA,B,C\r\n\r\nCenter,Skill,Skill_Heal\r\n@\r\nLuna,1\nD,E,F\n@end\n\n");
     TalentTreeManager::Init();
 
     const std::vector<TalentTreeRow>& tree = TalentTreeManager::GetTree(0);

@@ -63,9 +63,10 @@ TEST_F(ItemCatalogue, SomeItemsLastOnlyForARun) {
 }
 
 TEST_F(ItemCatalogue, TheForgeMakesOnlyOrdinaryItems) {
-    Rows("Item",
-         "Key,钥匙,0,2,,,0,0,,0\nBook,汤的菜谱,3,2,,,0,0,,0\nManual,剑术秘籍,3,2,,,0,0,,0\nDollFavor_0,糖,3,2,,,0,0,,0\n"
-         "Item_DU_1,汤,2,2,,,0,0,,0\nMemoryClip_0,记忆,3,2,,,0,0,,0\nWool,羊毛,3,1,,,0,0,,0\nSilk,丝绸,3,2,,,0,0,,0");
+    Rows(
+        "Item",
+        "Key,钥匙,0,2,,,0,0,,0\nBook,汤的菜谱,3,2,,,0,0,,0\nManual,剑术秘籍,3,2,,,0,0,,0\nDollFavor_0,糖,3,2,,,0,0,,0\n"
+        "Item_DU_1,汤,2,2,,,0,0,,0\nMemoryClip_0,记忆,3,2,,,0,0,,0\nWool,羊毛,3,1,,,0,0,,0\nSilk,丝绸,3,2,,,0,0,,0");
     Start();
     EXPECT_THAT(ForgeableItems(2), ElementsAre("Silk"));
     EXPECT_EQ(GetRandomItemByClass(2)->id, "Silk");

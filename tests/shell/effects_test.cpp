@@ -21,7 +21,8 @@ protected:
             <node name="Heroes"><node name="Charactor" size="100" y="-500"/></node>
             <node name="Monsters"><repeat count="3">
               <node name="M$i" size="100" x="$i*100"><node/><node/><node size="10" y="40"/></node>
-            </repeat></node></node>)", canvas);
+            </repeat></node></node>)",
+                          canvas);
         Layouts::Make("LastingEffectPanel", canvas);
         Layouts::Make("EffectPanel", canvas);
     }
@@ -38,7 +39,8 @@ protected:
 TEST_F(EffectsTest, EveryKindPlaysAllItsFramesAndThePoolIsReused) {
     const Node pool = canvas.Find("EffectPanel");
     for (int round = 0; round < 2; ++round) {
-        for (const char* kind : {"heal", "upgrade", "debuff", "attack", "buff", "attack1", "attack2", "attack3", "dust"})
+        for (const char* kind :
+             {"heal", "upgrade", "debuff", "attack", "buff", "attack1", "attack2", "attack3", "dust"})
             ViewManager::PlayEffect(kind, {1, 2}, 2);
         EXPECT_EQ(pool.ChildCount(), 9);
         EXPECT_EQ(pool.Child(0).Scale().x, 50);
@@ -56,7 +58,8 @@ TEST_F(EffectsTest, TheFramePlayerLoopsOrEndsInItsActionOrByHiding) {
     bool ended = false;
     canvas.Run(ViewManager::newSpritePlayer(path, 4, looping, {}, true, 0.1f));
     canvas.Run(ViewManager::newSpritePlayer(path, 4, hiding, {}, false, 0.1f));
-    canvas.Run(ViewManager::newSpritePlayer(path, 4, staying, [&] { ended = true; }, false, 0.1f, true));
+    canvas.Run(ViewManager::newSpritePlayer(
+        path, 4, staying, [&] { ended = true; }, false, 0.1f, true));
     PassTime(0.55);
     EXPECT_EQ(looping.SpritePath(), path + " (2)");
     EXPECT_FALSE(hiding.IsActive());

@@ -19,7 +19,8 @@ protected:
     void Present(int count, ListStart start = ListStart::Top) {
         std::vector<int> entries(count);
         std::iota(entries.begin(), entries.end(), 0);
-        PresentList(view, entries, [](const Node& cell, int entry) { cell.SetName(std::to_string(entry)); }, start);
+        PresentList(
+            view, entries, [](const Node& cell, int entry) { cell.SetName(std::to_string(entry)); }, start);
     }
 
     Node Content() const { return view.Get<ScrollView>().Content(); }

@@ -22,9 +22,15 @@ Ref<Equipment> PieceWithMight(double might) {
 
 TEST_F(Renderers, DishesRecipesAndScrollsSharePictures) {
     const std::pair<const char*, const char*> icons[] = {
-        {"Item_DU_13", "Item_DU_13"},        {"Item_DU_14", "Food"},           {"Item_SP_67", "Item_SP_67"},
-        {"Item_SP_68", "Food"},              {"Item_SP_87", "Food"},           {"Item_SP_88", "Item_SP_88"},
-        {"MemoryClip_0", "MemoryClip_0_en"}, {"MemoryClip_1", "MemoryClip_1"}, {"Unheard_of", "Item_SP_0"},
+        {"Item_DU_13", "Item_DU_13"},
+        {"Item_DU_14", "Food"},
+        {"Item_SP_67", "Item_SP_67"},
+        {"Item_SP_68", "Food"},
+        {"Item_SP_87", "Food"},
+        {"Item_SP_88", "Item_SP_88"},
+        {"MemoryClip_0", "MemoryClip_0_en"},
+        {"MemoryClip_1", "MemoryClip_1"},
+        {"Unheard_of", "Item_SP_0"},
     };
     for (const auto& [id, icon] : icons)
         EXPECT_EQ(ItemIconPath(Item(id, 1, ItemType::Special, 1)), std::string("ItemIcon/") + icon);
@@ -43,8 +49,7 @@ TEST_F(Renderers, AReusedSlotShowsOnlyItsLatestContent) {
     PresentGeneralItem("Energy", 5, slot);
     EXPECT_EQ(slot.Find("Name").GetText(), "Energy X 5");
     PresentItemHelper(Ref<Equipment>(), slot);
-    for (const Node& part : slot.Children())
-        EXPECT_EQ(part.IsActive(), part.Name() == "Bgset") << part.Name();
+    for (const Node& part : slot.Children()) EXPECT_EQ(part.IsActive(), part.Name() == "Bgset") << part.Name();
 }
 
 TEST_F(Renderers, AnAttributeAddsUpItsRollAndItsRunestones) {

@@ -72,7 +72,8 @@ bool IsStoreRequestSigned(const Request& request) {
     Bytes key(secret.begin(), secret.end());
     for (const std::string& piece : Split(scope, "/")) key = Hmac(key, piece);
     const Bytes signature = Hmac(key, Join({"AWS4-HMAC-SHA256", time, scope, Hex(Hash("SHA256", canonical))}, "\n"));
-    return authorization.ends_with("Signature=" + Hex(signature)) && Header(request, "x-amz-content-sha256") == payload &&
+    return authorization.ends_with("Signature=" + Hex(signature)) &&
+           Header(request, "x-amz-content-sha256") == payload &&
            Header(request, "x-amz-security-token") == "store-token";
 }
 
@@ -112,7 +113,8 @@ Reply AccountServer::Serve(const Request& request) {
     requests_.push_back(request.method + " " + request.target + (request.method == "POST" ? " " + request.body : ""));
     if (fixed_reply_) return *fixed_reply_;
     if (request.path.starts_with("/dav/")) return IsCloudUser(request) ? ServeFile(request) : Reply{401, ""};
-    if (request.path.starts_with("/bucket/")) return IsStoreRequestSigned(request) ? ServeFile(request) : Reply{403, ""};
+    if (request.path.starts_with("/bucket/"))
+        return IsStoreRequestSigned(request) ? ServeFile(request) : Reply{403, ""};
     if (request.method == "POST" && Header(request, "content-type") != "application/json") return {415, ""};
     return ServeAccounts(request);
 }
@@ -146,5 +148,6 @@ Reply AccountServer::ServeFile(const Request& request) {
         return {201, ""};
     }
     if (files_.contains(request.target)) return {200, files_[request.target]};
-    return {404, "<Error><Code>NoSuchKey</Code><Message>Gone</Message><RequestId>R1</RequestId><HostId>H1</HostId></Error>"};
+    return {404,
+            "<Error><Code>NoSuchKey</Code><Message>Gone</Message><RequestId>R1</RequestId><HostId>H1</HostId></Error>"};
 }

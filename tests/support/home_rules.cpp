@@ -8,9 +8,9 @@
 
 HomeRules::HomeRules() : texts_(Assets::ReadText("Finally").value_or("")) {
     for (const char* table :
-         {"ItemSmith", "FoodSmith", "ItemToSkill", "SkillShop", "Skill", "EquipSmith", "EquipGroup", "Talent", "Mission",
-          "Achievement", "Reward", "Doll", "DollFavourBuff", "Quest", "DeliveryPackage", "Offline", "Market",
-          "MatShopItems", "Routine", "Welfare"}) {
+         {"ItemSmith",       "FoodSmith", "ItemToSkill", "SkillShop",    "Skill",   "EquipSmith",     "EquipGroup",
+          "Talent",          "Mission",   "Achievement", "Reward",       "Doll",    "DollFavourBuff", "Quest",
+          "DeliveryPackage", "Offline",   "Market",      "MatShopItems", "Routine", "Welfare"}) {
         Rows(table, "");
     }
     Rows("Item",

@@ -9,7 +9,8 @@
 #include "support/rules.h"
 
 /// The catalogues and the home rules on small tables of the test's own, so that balancing the game breaks no test.
-/// A few items, pieces and dreams are there from the start; the other home tables are empty until the test gives it rows.
+/// A few items, pieces and dreams are there from the start; the other home tables are empty until the test gives it
+/// rows.
 class HomeRules : public testing::Test {
 protected:
     HomeRules();

@@ -19,7 +19,8 @@ struct ToldNotices : Notices {
     void PopUpMessage(const std::string& text) override { toasts.push_back(text); }
     void PopUpInfo(const std::string&, const std::string& body, const Action&) override { infos.push_back(body); }
     void AchievePop(const std::string& text) override { banners.push_back(text); }
-    void Show_claim_item(const std::vector<Ref<Item>>&, const std::vector<Ref<Equipment>>&, const Action& on_ok) override {
+    void Show_claim_item(const std::vector<Ref<Item>>&, const std::vector<Ref<Equipment>>&,
+                         const Action& on_ok) override {
         confirm_claim = on_ok;
     }
     void StartConversation(const std::string& scene, const Action& on_end) override {

@@ -42,7 +42,8 @@ Outcome Decoded(std::string_view bytes) {
 // Through a second file, so that a failure leaves the earlier backup whole.
 Outcome WriteToFolder(const Files::Path& path, std::string_view bytes) {
     const Files::Path staged = path.string() + ".new";
-    if (Files::Write(staged, bytes) && Files::Rename(staged, path) && Files::SyncDirectory(path.parent_path())) return {};
+    if (Files::Write(staged, bytes) && Files::Rename(staged, path) && Files::SyncDirectory(path.parent_path()))
+        return {};
     Files::Remove(staged);
     return {.error = "the cloud folder cannot be written"};
 }

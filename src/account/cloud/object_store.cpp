@@ -121,7 +121,8 @@ void GetDownloadParameter(const OSSInfo& info) {
 }
 
 std::optional<OSSInfo> KeysIn(const Fields& reply) {
-    if (!HasAll(reply, {"Endpoint", "AccessKeyId", "AccessKeySecret", "SecurityToken", "BucketName"})) return std::nullopt;
+    if (!HasAll(reply, {"Endpoint", "AccessKeyId", "AccessKeySecret", "SecurityToken", "BucketName"}))
+        return std::nullopt;
     OSSInfo info{.endpoint = reply.at("Endpoint"),
                  .accessKeyId = reply.at("AccessKeyId"),
                  .accessKeySecret = reply.at("AccessKeySecret"),

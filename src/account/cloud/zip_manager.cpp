@@ -32,10 +32,12 @@ std::optional<std::string> Pump(z_stream& stream, std::string_view input, int (*
 
 std::optional<std::string> Gzip(std::string_view bytes) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, kMemoryLevel, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
         return std::nullopt;
     }
-    auto packed = Pump(stream, bytes, [](z_stream* s) { return deflate(s, Z_FINISH); }, SIZE_MAX);
+    auto packed = Pump(
+        stream, bytes, [](z_stream* s) { return deflate(s, Z_FINISH); }, SIZE_MAX);
     deflateEnd(&stream);
     return packed;
 }
@@ -43,7 +45,8 @@ std::optional<std::string> Gzip(std::string_view bytes) {
 std::optional<std::string> Gunzip(std::string_view bytes) {
     z_stream stream{};
     if (inflateInit2(&stream, kGzipWindow) != Z_OK) return std::nullopt;
-    auto unpacked = Pump(stream, bytes, [](z_stream* s) { return inflate(s, Z_NO_FLUSH); }, kMostUnpackedBytes);
+    auto unpacked = Pump(
+        stream, bytes, [](z_stream* s) { return inflate(s, Z_NO_FLUSH); }, kMostUnpackedBytes);
     inflateEnd(&stream);
     return unpacked;
 }

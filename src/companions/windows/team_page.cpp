@@ -51,7 +51,8 @@ void PresentSlot(int slot, const Node& panel, const Action& refresh) {
     const bool open = DollManager::IsSlotOpen(slot);
     card.Find("frame3/unlock").SetActive(!open);
     card.Find("frame3/add").SetActive(open);
-    card.OnClick([=] { open ? Doll_put_on_team(slot, panel.Find("choose"), refresh) : OfferSlot(slot, panel, refresh); });
+    card.OnClick(
+        [=] { open ? Doll_put_on_team(slot, panel.Find("choose"), refresh) : OfferSlot(slot, panel, refresh); });
 }
 
 /// Trades the page's window for the hero's, and makes the back button of `hero_page` undo that.
@@ -85,12 +86,14 @@ void PresentTeamHero(const Node& panel, const Action& refresh) {
     ViewManager::Set_dmg_card(panel.Find("Botline/dmg"), TalentManager::GetDmgType(hero_class),
                               DataManager::Get_hero_eletag());
     panel.Find("Botline/switch").OnClick([panel, refresh] {
-        VisitHeroWindow(panel, "ChooseHeroPanel", [] { ChooseHeroPanel(0); }, refresh);
+        VisitHeroWindow(
+            panel, "ChooseHeroPanel", [] { ChooseHeroPanel(0); }, refresh);
     });
 }
 
 void PresentTeamLock(const Node& panel, const Action& on_left) {
-    const Node cover = panel.Find("LockFrame").SetActive(OrvulanManager::data().Level < DollManager::kFirstSlotCatLevel);
+    const Node cover =
+        panel.Find("LockFrame").SetActive(OrvulanManager::data().Level < DollManager::kFirstSlotCatLevel);
     cover.Find("btn").OnClick([panel, on_left] {
         panel.Hide().Parent().Hide();
         OpenOrvulanWindow();
@@ -115,7 +118,9 @@ void Doll_team_panel(bool from_main) {
     PresentTeamHero(panel, refresh);
     PresentTeamLock(panel);
     panel.Find("Botline/statusBtn").OnClick([panel, refresh] {
-        const Action open_detail = [] { ViewManager::ShowHeroDetailStatus(FindWindow("StatusWindow/HeroDetail"), false); };
+        const Action open_detail = [] {
+            ViewManager::ShowHeroDetailStatus(FindWindow("StatusWindow/HeroDetail"), false);
+        };
         VisitHeroWindow(panel, "HeroDetail", open_detail, refresh);
     });
     if (!from_main) return;

@@ -37,7 +37,8 @@ void Apply(const Node& panel, HeroInDungeon& unit) {
 
 void OpenBattleConfigPanel(const Ref<HeroInDungeon>& hero) {
     const Node panel = FindWindow("DungeonPage/Battleground/ConfigPanel").Show();
-    for (const StatRow& row : kRows) Field(panel, row).SetText("").Find("Placeholder").SetText(NumberText((*hero).*row.stat));
+    for (const StatRow& row : kRows)
+        Field(panel, row).SetText("").Find("Placeholder").SetText(NumberText((*hero).*row.stat));
     panel.Find("YesBtn").OnClick([panel, hero] { Apply(panel, *hero); });
 }
 

@@ -51,7 +51,8 @@ Tween Punch(const Node& node, float amount) { return Punch(node, {amount, amount
 void Flash(FighterAnim anim, Vec2 place) {
     if (anim == BasicAttack) {
         ViewManager::PlayEffect(AnimName(Attack), place);
-    } else if (anim == Heal || anim == Buff || anim == Debuff || anim == Attack1 || anim == Attack2 || anim == Attack3) {
+    } else if (anim == Heal || anim == Buff || anim == Debuff || anim == Attack1 || anim == Attack2 ||
+               anim == Attack3) {
         ViewManager::PlayEffect(AnimName(anim), place);
     }
 }
@@ -72,7 +73,8 @@ void AnimateDoll(const Node& card, FighterAnim anim) {
 
 void AnimateMonster(const Node& slot, FighterAnim anim) {
     MoveMonster(slot, anim);
-    Flash(anim == Death ? BasicAttack : anim, slot.Find("Bone").WorldPosition() + (anim == Heal ? kHealAbove : kOnMonster));
+    Flash(anim == Death ? BasicAttack : anim,
+          slot.Find("Bone").WorldPosition() + (anim == Heal ? kHealAbove : kOnMonster));
 }
 
 std::string Small(const std::string& words) {

@@ -108,10 +108,11 @@ void OpenItemBuffPanel() {
     const std::vector<Ref<Item>> dishes = DungeonManager::GetDungeonBuffItems();
     if (dishes.empty()) return;
     for (const Ref<Item>& dish : dishes) dish->temp = true;
-    PresentList(FindOnPage("ItemBuffPanel").Show().Find("ScrollView"), dishes, [](const Node& row, const Ref<Item>& dish) {
-        row.Find("yellow/Title").SetText(ItemManager::GetName(dish->id));
-        row.Find("yellow/des").SetText(ItemManager::GetEffect(dish->id));
-    });
+    PresentList(FindOnPage("ItemBuffPanel").Show().Find("ScrollView"), dishes,
+                [](const Node& row, const Ref<Item>& dish) {
+                    row.Find("yellow/Title").SetText(ItemManager::GetName(dish->id));
+                    row.Find("yellow/des").SetText(ItemManager::GetEffect(dish->id));
+                });
 }
 
 }  // namespace ViewDungeon

@@ -39,7 +39,9 @@ int LookEntry(const Room& room, size_t entry) {
 
 namespace ViewDungeon {
 
-std::string RegionArt(const std::string& dream_id) { return Format("DungeonBg/{0}_", DungeonManager::Get_dungeon_bg_index(dream_id)); }
+std::string RegionArt(const std::string& dream_id) {
+    return Format("DungeonBg/{0}_", DungeonManager::Get_dungeon_bg_index(dream_id));
+}
 
 std::string RegionArt() { return RegionArt(GameManager::data().dreamID); }
 

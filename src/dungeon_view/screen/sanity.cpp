@@ -46,8 +46,9 @@ void AfterVideo() {
 void LabelRescue(const Node& button) {
     button.SetText(Format("{0}+{1}", Language::Get("补充"), kSanityRescue.gets));
     button.Find("Times").SetText(Format(Language::Get("info_252") + "({0}/3)", GameManager::data().EneryNumOfDiamond));
-    button.Find("Icon/Num").SetText(Format("{0}X{1} {2}:{3}", Language::Get("Item_SP_0_0"), kSanityRescue.pays,
-                                           Language::Get("目前拥有"), DataManager::GetGemNum()));
+    button.Find("Icon/Num")
+        .SetText(Format("{0}X{1} {2}:{3}", Language::Get("Item_SP_0_0"), kSanityRescue.pays, Language::Get("目前拥有"),
+                        DataManager::GetGemNum()));
 }
 
 }  // namespace
@@ -66,9 +67,12 @@ void OpenExchangePanel() {
 void DyingAnim() {
     const Node warning = FindOnPage("Dying");
     if (warning.IsActive()) return;
-    warning.Show().SetAlpha(0).TweenAlpha(1, kWarningSeconds).Ease(Ease::InCubic).Loops(2, Loop::Yoyo).OnComplete([warning] {
-        warning.Hide();
-    });
+    warning.Show()
+        .SetAlpha(0)
+        .TweenAlpha(1, kWarningSeconds)
+        .Ease(Ease::InCubic)
+        .Loops(2, Loop::Yoyo)
+        .OnComplete([warning] { warning.Hide(); });
 }
 
 void No_san() {

@@ -1,4 +1,5 @@
-// The idle battle's simple turns. It borrows a real fight's slots and time lines, but knows no skills, buffs or defence.
+// The idle battle's simple turns. It borrows a real fight's slots and time lines, but knows no skills, buffs or
+// defence.
 #pragma once
 
 #include <vector>

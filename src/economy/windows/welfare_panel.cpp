@@ -64,8 +64,8 @@ void Rest(const GiftCard& card, int seconds) {
 }
 
 void ShowUsesLeft(const GiftCard& card) {
-    card.Face().Find("Times").SetText(Language::Get("info_252") +
-                                    Format("({0}/{1})", WelfareManager::UsesLeft(card.slot), card.Gift().uses_per_day));
+    card.Face().Find("Times").SetText(
+        Language::Get("info_252") + Format("({0}/{1})", WelfareManager::UsesLeft(card.slot), card.Gift().uses_per_day));
 }
 
 /// The rest begins before the payment, whose save then holds both.
@@ -84,7 +84,8 @@ void Claim(const GiftCard& card) {
 
 void FillCard(const GiftCard& card) {
     const WelfareRow& gift = card.Gift();
-    card.Face().Find("icon")
+    card.Face()
+        .Find("icon")
         .SetSprite("ItemIcon/" + gift.icon)
         .SetScale(Contains(gift.icon, "Package") ? 1 : kPlainIconScale);
     card.Face().Find("Items").SetText(WelfareManager::GetName(card.id) + gift.amount_text);

@@ -3,11 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-
-#include "engine/base/unix_time.h"
 #include <string>
 
 #include "engine/base/numbers.h"
+#include "engine/base/unix_time.h"
 
 namespace {
 

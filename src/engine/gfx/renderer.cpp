@@ -182,7 +182,9 @@ void Renderer::Copy(const Texture& texture, const Rect& source, const Affine& tr
 
 std::shared_ptr<SDL_Surface> SurfaceOver(Bitmap& bitmap) {
     const int pitch = bitmap.width * static_cast<int>(sizeof(Pixel));
-    return {SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 0, pitch, SDL_PIXELFORMAT_BGRA32), SDL_FreeSurface};
+    return {SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 0, pitch,
+                                               SDL_PIXELFORMAT_BGRA32),
+            SDL_FreeSurface};
 }
 
 Bitmap DrawToBitmap(const DrawList& list, Vec2 size, float pixels_per_unit) {

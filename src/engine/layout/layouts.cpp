@@ -43,7 +43,9 @@ void ReadTraits(NodeData& node, Attributes& attributes) {
     node.clips = attributes.Flag("clip", attributes.Tag() == "mask");
     if (attributes.Has("order")) node.sorting_order = attributes.Whole("order");
     node.taps = attributes.Choice<Taps>(
-        "taps", {{"normal", Taps::Normal}, {"through", Taps::Through}, {"children", Taps::Children}, {"stop", Taps::Stop}}, Taps::Normal);
+        "taps",
+        {{"normal", Taps::Normal}, {"through", Taps::Through}, {"children", Taps::Children}, {"stop", Taps::Stop}},
+        Taps::Normal);
     node.tap_margin = attributes.Number("tap-margin");
 }
 

@@ -17,7 +17,9 @@ constexpr int kSmallestSide = 200;
 
 Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
-[[noreturn]] void Fail(std::string_view reason) { throw std::runtime_error(fmt::format("cannot open a window: {}", reason)); }
+[[noreturn]] void Fail(std::string_view reason) {
+    throw std::runtime_error(fmt::format("cannot open a window: {}", reason));
+}
 
 void StartVideo() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail(SDL_GetError());
@@ -55,8 +57,8 @@ Window::Window(const Options& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     StartVideo();
     const Vec2 size = options.size ? *options.size : SizeForDesktop(options.shape);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
-                               RoundToInt(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               RoundToInt(size.x), RoundToInt(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) target_ = CreateRenderer(window_);
     if (!target_) Fail(SDL_GetError());
     SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);

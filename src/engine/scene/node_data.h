@@ -14,9 +14,9 @@
 
 enum class Taps {
     Normal,
-    Through,  // neither the node nor anything below it can be hit
+    Through,   // neither the node nor anything below it can be hit
     Children,  // only what lies below it can be hit
-    Stop,     // its whole rectangle can be hit, and events climb no further
+    Stop,      // its whole rectangle can be hit, and events climb no further
 };
 
 /// How a node gets its size when that is not simply given.

@@ -92,8 +92,9 @@ void Tweens::Update(float seconds) {
 }
 
 bool Tweens::AnyVisible() {
-    return std::ranges::any_of(
-        Running(), [](const auto& tween) { return !tween->over && tween->write && tween->target.IsVisible() && !Tree::IsCovered(*tween->target.data()); });
+    return std::ranges::any_of(Running(), [](const auto& tween) {
+        return !tween->over && tween->write && tween->target.IsVisible() && !Tree::IsCovered(*tween->target.data());
+    });
 }
 
 Tween Tween::Ease(::Ease ease) const {

@@ -42,7 +42,8 @@ void ChangePage::ListCandidates(ListStart start) const {
         const bool chosen = piece == page.toequip;
         ViewManager::PresentItemHelper(piece, cell);
         cell.Find("Select").SetActive(chosen);
-        cell.Find("reddot").SetActive(!worn || DataManager::Get_equip_power(piece) > DataManager::Get_equip_power(worn));
+        cell.Find("reddot").SetActive(!worn ||
+                                      DataManager::Get_equip_power(piece) > DataManager::Get_equip_power(worn));
         cell.OnClick([next = page.Choosing(chosen ? nullptr : piece)] { next.Draw(ListStart::WhereItWas); });
     };
     PresentList(Panel().Find("ScrollView"), pieces, fill, start);

@@ -72,7 +72,8 @@ void Equip_starup_panel(const Ref<Equipment>& equip, const Node& win, bool keep_
     if (!keep_selection) equipFeeds().clear();
     const Node panel = win.Find("StarUpPanel").Show();
     ShowBeforeAndAfter(panel, equip);
-    ListFeeds(panel, GameManager::StarFeedsFor(*equip), [panel](const Ref<Equipment>& piece) { ToggleFeed(panel, piece); });
+    ListFeeds(panel, GameManager::StarFeedsFor(*equip),
+              [panel](const Ref<Equipment>& piece) { ToggleFeed(panel, piece); });
     ShowSelection(panel);
     const double price = EquipManager::StarPrice(*equip);
     ShowPrice(panel.Find("bot/cost/stone"), Currency::Coin, price);

@@ -26,7 +26,8 @@ constexpr Frames kStar{"Animation/StarUp/star/star", 21, 0.03f};
 
 /// Leaves the last frame on show.
 Sequence PlayOnce(const Frames& frames, const Node& image) {
-    return ViewManager::newSpritePlayer(frames.path, frames.count, image, [] {}, false, frames.seconds);
+    return ViewManager::newSpritePlayer(
+        frames.path, frames.count, image, [] {}, false, frames.seconds);
 }
 
 Sequence PlayForEver(const Frames& frames, const Node& image) {
@@ -82,7 +83,9 @@ Sequence NewStar(Node win, int starnum) {
 
 }  // namespace
 
-void LvUpAnimationStart(const Node& win, int lv, const Action& power_change) { win.Run(LevelUp(win, lv, power_change)); }
+void LvUpAnimationStart(const Node& win, int lv, const Action& power_change) {
+    win.Run(LevelUp(win, lv, power_change));
+}
 
 Sequence LvUpNextAnimation(Node row, Node glow) {
     row.Show().Find("Icon").SetColor(kGrownRowMark);

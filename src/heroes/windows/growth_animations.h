@@ -1,4 +1,5 @@
-// How heroes, dolls and equipment are seen to gain a level or a star. The records have changed before any of these starts.
+// How heroes, dolls and equipment are seen to gain a level or a star. The records have changed before any of these
+// starts.
 #pragma once
 
 #include <string>

@@ -109,7 +109,8 @@ void ChooseHeroPanel(int /*dir*/) {
             ShowHeroOf(card);
             SnapTo(card);
         });
-        if (ClassOf(card) == DataManager::CurHero().HeroClass) Content().KillTweens().SetAnchoredPosition({SnapTarget(card), 0});
+        if (ClassOf(card) == DataManager::CurHero().HeroClass)
+            Content().KillTweens().SetAnchoredPosition({SnapTarget(card), 0});
     }
     carousel().canGoBack = true;
     carousel().followed_x.reset();

@@ -152,7 +152,8 @@ void ShowTalents(const Node& talents, const TreeRowState& row) {
 void ShowLines(const Node& entry, const TreeRowState& row, const TreeRowState& above) {
     const char* path = row.is_centre ? "center/line" : above.is_centre ? "talent/line2" : "talent/line1";
     const Node line = entry.Find(path).Show();
-    for (int column = 0; column < kTalentColumns; ++column) line.Find(Format("{0}/Image", column)).SetActive(row.lit[column]);
+    for (int column = 0; column < kTalentColumns; ++column)
+        line.Find(Format("{0}/Image", column)).SetActive(row.lit[column]);
 }
 
 /// Gives the lowest row in which something can be learned.

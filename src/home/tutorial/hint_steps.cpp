@@ -59,15 +59,27 @@ void PointAtWear() {
 }
 
 constexpr Step kSteps[] = {
-    {"battle_potion", [] { BeginLesson({"cat_talk_0", "cat_talk_1"}, "battle_potion1"); }},
+    {"battle_potion",
+     [] {
+         BeginLesson({"cat_talk_0", "cat_talk_1"}, "battle_potion1");
+     }},
     {"battle_potion1", [] { PassTapOn(FindWindow("DungeonPage/Status/Bag"), "battle_potion2"); }},
-    {"battle_potion2", [] { Talk({"cat_talk_2", "cat_talk_3", "cat_talk_4"}, "battle_potion3"); }},
+    {"battle_potion2",
+     [] {
+         Talk({"cat_talk_2", "cat_talk_3", "cat_talk_4"}, "battle_potion3");
+     }},
     {"battle_potion3", PointAtThePlaster},
 
-    {"equip_skill", [] { BeginLesson({"cat_talk_5", "cat_talk_6"}, "equip_skill1"); }},
+    {"equip_skill",
+     [] {
+         BeginLesson({"cat_talk_5", "cat_talk_6"}, "equip_skill1");
+     }},
     {"equip_skill1", [] { PointAtCell("ItemWindow", "EquipIcon/", "equip_skill2"); }},
     {"equip_skill2", PointAtWear},
-    {"equip_skill3", [] { Talk({"cat_talk_7", "cat_talk_8", "cat_talk_9"}, "null"); }},
+    {"equip_skill3",
+     [] {
+         Talk({"cat_talk_7", "cat_talk_8", "cat_talk_9"}, "null");
+     }},
 };
 
 }  // namespace

@@ -57,13 +57,16 @@ void HomeBagWindow::FinishTab(BagTab tab, int listed) {
     marks.Find("newdot1").SetActive(DataManager::IfHaveNewEquip());
     marks.Find("newdot2").SetActive(DataManager::IfHaveNewItem());
     marks.Find("newdot3").SetActive(DataManager::IfHaveNewSpItem());
-    Window().Find("ConfirmPanel/Discard/frame/mask/ca").SetSprite(ViewManager::HeroFigurePath(DataManager::CurHero().HeroClass));
+    Window()
+        .Find("ConfirmPanel/Discard/frame/mask/ca")
+        .SetSprite(ViewManager::HeroFigurePath(DataManager::CurHero().HeroClass));
     if (tab != BagTab::Special) ShowCapacity(tab, listed);
 }
 
 void HomeBagWindow::ShowCapacity(BagTab tab, int listed) {
     const bool filtered = tab == BagTab::Equip && ScreenEquipFilter().IsOn();
-    const size_t held = tab == BagTab::Item ? DataManager::data().ItemInventory.size() : DataManager::data().equipInventory.size();
+    const size_t held =
+        tab == BagTab::Item ? DataManager::data().ItemInventory.size() : DataManager::data().equipInventory.size();
     const Node label = Window().Find("header/slot");
     label.SetText(filtered ? Format("{0}{1}", Language::Get("info_135"), listed)
                            : Language::Get("slot") + Format(" {0:D}/{1:D}", held, CapacityOf(tab)));
@@ -93,7 +96,9 @@ void HomeBagWindow::OpenDetail(const Ref<Item>& stack) {
 
 void HomeBagWindow::OpenDetail(const Ref<Equipment>& piece) {
     Show_equip_detail(piece, Window());
-    Window().Find("EquipDetailPanel/Frame/equip").OnClick([piece] { Equip_change(piece->E_pos, Window(), piece, true); });
+    Window().Find("EquipDetailPanel/Frame/equip").OnClick([piece] {
+        Equip_change(piece->E_pos, Window(), piece, true);
+    });
 }
 
 // A second tap on a position lifts the filter.

@@ -57,20 +57,14 @@ void OpenMissionTarget(const std::string& mission_id) {
         case Boss_Item:
         case Kill_MonsterSP:
         case Reach_DungeonFloor:
-        case Clear_Dungeon:
-            ScreenSequences().Start(OpenMapTarget(mission.location));
-            break;
-        case LvlUp:
-            OpenLevelUpTarget(mission.character);
-            break;
+        case Clear_Dungeon: ScreenSequences().Start(OpenMapTarget(mission.location)); break;
+        case LvlUp: OpenLevelUpTarget(mission.character); break;
         case Forge:
             OpenOrvulanWindow();
             OpenForgePanel("Equip");
             break;
         case Equip_LvlUp:
-        case Wear_Equip_Star:
-            OpenItemWindow("Equip", [] { HomePage(true); });
-            break;
+        case Wear_Equip_Star: OpenItemWindow("Equip", [] { HomePage(true); }); break;
         case Get_Talent:
             OpenStatusWindow(false);
             FindWindow("StatusWindow/MainPanel/TalentBtn").Press();
@@ -79,8 +73,7 @@ void OpenMissionTarget(const std::string& mission_id) {
             OpenPhoneWindow();
             Cat_lotter_panel(mission.character);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

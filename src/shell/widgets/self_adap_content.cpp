@@ -59,7 +59,8 @@ SelfAdapContent::Grid SelfAdapContent::Measure() const {
     const auto side = grid.horizontal ? &Vec2::y : &Vec2::x;
     const float gap = shape_.spacing.*side;
     const float room_with_gap = room.*side + gap;
-    if (grid.across <= 0) grid.across = std::max(1, static_cast<int>(room_with_gap / std::max(1.f, grid.cell.*side + gap)));
+    if (grid.across <= 0)
+        grid.across = std::max(1, static_cast<int>(room_with_gap / std::max(1.f, grid.cell.*side + gap)));
     const auto across = static_cast<float>(grid.across);
     grid.cell.*side = std::min(grid.cell.*side, room_with_gap / across - gap);
 

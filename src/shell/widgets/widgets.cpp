@@ -87,7 +87,8 @@ void RegisterActions() {
 }  // namespace
 
 void Widgets::Register() {
-    Layouts::RegisterComponent("rests-when-covered", [](const Node& node, Layouts::Attributes&) { node.Add<RestsWhenCovered>(); });
+    Layouts::RegisterComponent("rests-when-covered",
+                               [](const Node& node, Layouts::Attributes&) { node.Add<RestsWhenCovered>(); });
     Layouts::RegisterComponent("recycled", AddRecycledList);
     Layouts::RegisterComponent("sprite-looper", AddFrames<SpriteLooper>);
     Layouts::RegisterComponent("sprite-player", AddFrames<SpritePlayer>);

@@ -106,8 +106,8 @@ void Doll_star_up_panel(const Ref<Doll>& doll) {
         ShowAffordable(panel.Find("starBtn/cost/num").SetText(Language::Get("info_202")), true);
     }
     BindCheatRow(panel, kCheatStars, [doll](int star) {
-            GameManager::ChangeDollStar(*doll, star);
-            Doll_star_up_panel(doll);
+        GameManager::ChangeDollStar(*doll, star);
+        Doll_star_up_panel(doll);
     });
 }
 
@@ -119,8 +119,8 @@ void Doll_lvl_up_panel(const Ref<Doll>& doll) {
     ShowLevelPrice(*doll, panel.Find("lvlBtn"));
     panel.Find("lvlBtn").OnClick([doll, panel] { PressLevelUp(doll, panel); });
     BindCheatRow(panel, kCheatLevels, [doll](int levels) {
-            GameManager::AddDollLvl(*doll, levels);
-            Doll_lvl_up_panel(doll);
+        GameManager::AddDollLvl(*doll, levels);
+        Doll_lvl_up_panel(doll);
     });
 }
 

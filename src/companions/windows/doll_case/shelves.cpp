@@ -72,8 +72,9 @@ void FillShelves(const Node& page) {
 
     const std::vector<Doll> sleepers = DollManager::SleepingDolls();
     for (const Doll& doll : sleepers) AddSleepingCard(grid, doll);
-    page.Find("Botline/num").SetText(ViewManager::Color_string(std::to_string(owned)) +
-                                     Format("<size=36> / {0}</size>", DollManager::dataDict().size()));
+    page.Find("Botline/num")
+        .SetText(ViewManager::Color_string(std::to_string(owned)) +
+                 Format("<size=36> / {0}</size>", DollManager::dataDict().size()));
     page.Find("Hint").SetActive(owned == 0 && sleepers.empty());
 }
 

@@ -6,7 +6,9 @@
 
 namespace ViewDungeon {
 
-std::string ActionOf(const SkillCard& card) { return GameManager::IsScrollCard(card) ? "scroll" : card.battleEvent->msg; }
+std::string ActionOf(const SkillCard& card) {
+    return GameManager::IsScrollCard(card) ? "scroll" : card.battleEvent->msg;
+}
 
 std::string CardIconPath(const SkillCard& card) { return "Skill/" + ActionOf(card); }
 

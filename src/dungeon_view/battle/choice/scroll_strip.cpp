@@ -32,7 +32,9 @@ std::vector<Node> Entries() {
 }
 
 // In world units; positive for an entry to the left of the mark.
-float WayToMark(const Node& entry) { return Strip().Find("ScrollView/Pointer").WorldPosition().x - entry.WorldPosition().x; }
+float WayToMark(const Node& entry) {
+    return Strip().Find("ScrollView/Pointer").WorldPosition().x - entry.WorldPosition().x;
+}
 
 void ScaleEntries() {
     for (const Node& entry : Entries()) {
@@ -50,7 +52,8 @@ void PickScroll(const Node& entry, const SkillCard& card) {
 
 void ScrollSkillScrolling() {
     const std::vector<Node> entries = Entries();
-    const auto nearest = std::ranges::min_element(entries, {}, [](const Node& entry) { return std::abs(WayToMark(entry)); });
+    const auto nearest =
+        std::ranges::min_element(entries, {}, [](const Node& entry) { return std::abs(WayToMark(entry)); });
     if (nearest != entries.end()) nearest->Press();
 }
 
@@ -94,7 +97,8 @@ void OpenScrollStrip() {
 }
 
 void RegisterScrollSkillSnap() {
-    Layouts::RegisterComponent("scroll-skill-snap", [](const Node& node, Layouts::Attributes&) { node.Add<ScrollSkillSnap>(); });
+    Layouts::RegisterComponent("scroll-skill-snap",
+                               [](const Node& node, Layouts::Attributes&) { node.Add<ScrollSkillSnap>(); });
 }
 
 }  // namespace ViewDungeon

@@ -42,8 +42,12 @@ void TapWheelCard(const Node& face, const SkillCard& card) {
 void DrawWheelCard(const Node& face, const SkillCard& card) {
     face.Find("img").SetSprite(CardIconPath(card));
     face.Find("Name").SetText(card.name);
-    face.Find("Info").SetActive(GameManager::IsScrollCard(card)).SetText(std::to_string(DungeonManager::GetScrollSkills().size()));
-    face.Find("Cost").SetActive(card.battleEvent->skill != nullptr).SetText(Language::Get("mp_bar") + " " + NumberText(CostOf(card)));
+    face.Find("Info")
+        .SetActive(GameManager::IsScrollCard(card))
+        .SetText(std::to_string(DungeonManager::GetScrollSkills().size()));
+    face.Find("Cost")
+        .SetActive(card.battleEvent->skill != nullptr)
+        .SetText(Language::Get("mp_bar") + " " + NumberText(CostOf(card)));
     face.Find("CoolDown").SetActive(RoundsToWait(card) > 0).Find("Num").SetText(NumberText(RoundsToWait(card)));
     face.SetInteractable(card.active).OnClick([face, card] { TapWheelCard(face, card); });
 }
@@ -51,7 +55,9 @@ void DrawWheelCard(const Node& face, const SkillCard& card) {
 void FitPadToCards(const Node& wheel, int count) {
     const float out_of_sight = static_cast<float>(std::max(count - kCardsInSight, 0));
     wheel.Find("Info_ro").SetActive(out_of_sight > 0);
-    wheel.Find("RotatePad/Viewport/Content").SetWidth(kPadWidth + out_of_sight * kPadWidthPerCard).SetAnchoredPosition(kPadStart);
+    wheel.Find("RotatePad/Viewport/Content")
+        .SetWidth(kPadWidth + out_of_sight * kPadWidthPerCard)
+        .SetAnchoredPosition(kPadStart);
     RotatePad& pad = wheel.Find("Circle").Get<RotatePad>();
     pad.TotalAngle = std::max(out_of_sight * kDegreesPerPlace, 1.0f);
     pad.OnPadMove(0);

@@ -55,7 +55,8 @@ void ListLoot(const Node& page) {
     const Node list = ClearList(ListContent(page));
     AddRewards(list, DungeonManager::data().D_equips);
     AddRewards(list, GameManager::RunResult().bringBackItems);
-    const bool has_room = list.ChildCount() - 1 <= kMostCellsAboveCat && GameManager::RunResult().firstClearItems.empty();
+    const bool has_room =
+        list.ChildCount() - 1 <= kMostCellsAboveCat && GameManager::RunResult().firstClearItems.empty();
     page.Find("Cat").SetActive(has_room);
 }
 

@@ -65,10 +65,10 @@ void FillLevelInfo(const Node& info) {
     info.Find("head/ca/name").SetText(TalentManager::GetNameForHeroClass(hero.HeroClass, kNameSize));
 
     const int cap = DataManager::GetMaxHeroLvlInDungeon();
-    info.Find("exp_bar").SetText(cap - RunHero().H_Lvl < 1
-                                     ? Language::Get("max_level")
-                                     : Format("{0:S} {1:F0}/{2:F0}", Language::Get("exp"), RunHero().H_exp,
-                                              DungeonManager::GetExpNeedLvlUp()));
+    info.Find("exp_bar").SetText(
+        cap - RunHero().H_Lvl < 1
+            ? Language::Get("max_level")
+            : Format("{0:S} {1:F0}/{2:F0}", Language::Get("exp"), RunHero().H_exp, DungeonManager::GetExpNeedLvlUp()));
     info.Find("LvlInfo").SetText(
         Format("*{0:S}:{1:D}({2:S}:{3:D})", Language::Get("max_lvl_can"), cap, Language::Get("soul_lvl"), hero.Level));
 }

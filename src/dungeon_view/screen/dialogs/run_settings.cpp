@@ -38,7 +38,8 @@ void OpenBattleSetting() {
 
     const Node content = window.Find("Content");
     OpenSettingSheet(content);
-    BindSwitch(content.Find("autobat"), [] { return GameManager::data().autoBattle; }, ToggleAutoBattle);
+    BindSwitch(
+        content.Find("autobat"), [] { return GameManager::data().autoBattle; }, ToggleAutoBattle);
     BindSetting(content.Find("autolvl"), SettingType::AutoLvl);
     BindWayOut(window, "Content/BackRoomBtn", "info_57", "info_58", ViewManager::TempHomePage);
     BindWayOut(window, "Content/GiveupBtn", "give_up", "give_up_des", [] { GameManager::GameOver(false); });

@@ -31,7 +31,8 @@ void DrawMonster(const Node& figure, const Room& room) {
 }
 
 std::string FleeLabel() {
-    return Format("{0}\n{1}{2:F2}%", Language::Get("bat_msg_flee"), Language::Get("info_27"), DungeonManager::data().D_run_R);
+    return Format("{0}\n{1}{2:F2}%", Language::Get("bat_msg_flee"), Language::Get("info_27"),
+                  DungeonManager::data().D_run_R);
 }
 
 void OfferFlight(const Node& button, const Room& room) {

@@ -31,8 +31,7 @@ struct Apparition {
 };
 
 constexpr Apparition kBlessing = {"Buff", "Image", "RoomAnimation/BuffAppear/disappear", 12, true};
-constexpr Apparition kEventCard = {"Event", "card", "RoomAnimation/EventDisappear/disappear", 13,
-                                   false};
+constexpr Apparition kEventCard = {"Event", "card", "RoomAnimation/EventDisappear/disappear", 13, false};
 constexpr double kVanishingFrameSeconds = 0.05;
 constexpr float kStairsPulseSeconds = 0.8f;
 

@@ -67,7 +67,8 @@ void OpenSmithingLvlUpPanel() {
     panel.Find("Emblem/Picture").SetSprite(WorkshopIconPath());
     panel.Find("lvl").SetText(Format("Lv.{0}", progress.level));
     ShowSmithExp(panel.Find("lvl/exp_bar"), progress, kExpSeconds);
-    panel.Find("preview").SetText(Format(Language::Get("info_114"), progress.level, std::min(next, progress.top_level)));
+    panel.Find("preview").SetText(
+        Format(Language::Get("info_114"), progress.level, std::min(next, progress.top_level)));
     panel.Find("preview/previewBtn").OnClick([next] { OpenSmithingLvlUpPreviewPanel(next, true); });
     PresentLockedNote(listed);
     PresentPrice(progress);
