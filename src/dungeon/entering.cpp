@@ -54,8 +54,8 @@ constexpr std::array kDifficultyNames = {"easy_mode", "normal_mode", "hard_mode"
 constexpr float kSweepShare = 0.3f;
 constexpr double kSweepMinCoins = 100;
 constexpr double kSweepMaxCoins = 999999;
-constexpr float kSweepWorstLuck = 0.7f;
-constexpr float kSweepBestLuck = 1.5f;
+constexpr double kSweepWorstLuck = 0.7;
+constexpr double kSweepBestLuck = 1.5;
 
 bool PayForEntry() {
     if (DataManager::SpendEnergy(DataManager::EnterDungeonEnergyCost())) return true;
@@ -135,7 +135,7 @@ void OpenNextArea() {
 double RollSweepCoins() {
     const std::string best = DataManager::Zr_GetValue_InOtherKeyValueSavePairs("best_coin" + data().dreamID, "0");
     const double coins = std::clamp(ParseDouble(best).value_or(0) * kSweepShare, kSweepMinCoins, kSweepMaxCoins);
-    return std::floor(coins * Random::Float(kSweepWorstLuck, kSweepBestLuck));
+    return std::floor(coins * Random::Double(kSweepWorstLuck, kSweepBestLuck));
 }
 
 }  // namespace

@@ -61,12 +61,16 @@ TEST_F(Entering, ClearedAreasOpenTheNextAndThenTheNextDifficulty) {
 }
 
 TEST_F(Entering, ASweepPaysAShareOfTheBestHaul) {
+    // With no haul on record the share is the least, 100, and luck makes it 70 to 150.
+    FixLuck(0);
+    GameManager::InstantClear();
+    EXPECT_EQ(DataManager::GetCoinNum(), 70);
     FixLuck(1);
     GameManager::InstantClear();
-    EXPECT_EQ(DataManager::GetCoinNum(), 150);
+    EXPECT_EQ(DataManager::GetCoinNum(), 70 + 150);
     DataManager::Zr_SaveValue_InOtherKeyValueSavePairs("best_coinDungeon_0", "1000");
     GameManager::InstantClear();
-    EXPECT_EQ(DataManager::GetCoinNum(), 150 + 450);
+    EXPECT_EQ(DataManager::GetCoinNum(), 70 + 150 + 450);
 }
 
 TEST_F(RunHero, GainsWhatItsMaximumGainsAndLosesOnlyTheExcess) {

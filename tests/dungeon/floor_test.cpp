@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "dungeon/floor_generator.h"
 #include "in_a_run.h"
@@ -71,6 +73,19 @@ TEST_F(Floors, HoldWhatTheTableAndTheChancesAskFor) {
     for (int i = 0; i < kFloors; ++i) rooms += SurveyNewFloor("Dungeon_9").reached;
     // Start, boss and exit; 6 + 20 empty rooms; 7 + 20 monsters; chest, cursed chest, box and elite by their chances.
     EXPECT_NEAR(rooms / kFloors, 3 + 26 + 27 + 0.2 + 0.05 + 0.95 + 69.0 / 99, 0.15);
+}
+
+TEST_F(Floors, DugInOneMomentDiffer) {
+    // No time passes here: a generator restarted from the clock would dig the same floor again and again.
+    std::set<std::vector<int>> layouts;
+    constexpr int kFloors = 50;
+    for (int i = 0; i < kFloors; ++i) {
+        DungeonManager::InitLevel("Dungeon_9");
+        std::vector<int> layout;
+        for (const Ref<Room>& cell : run().levelMap) layout.push_back(cell ? static_cast<int>(cell->type) : -1);
+        layouts.insert(layout);
+    }
+    EXPECT_EQ(layouts.size(), kFloors);
 }
 
 TEST_F(Floors, OfAWaveDreamAreOneRoom) {

@@ -24,6 +24,21 @@ TEST_F(Loot, CoinsGrowWithDreamAndFloorAndMergeWithTheDrops) {
     EXPECT_EQ(run().D_coins, 0);
 }
 
+TEST_F(Loot, RolledInOneMomentIsSpreadOverItsWholeRange) {
+    // No time passes here, so coins rolled by a generator restarted from the clock would come out alike.
+    std::set<double> amounts;
+    double sum = 0;
+    constexpr int kFights = 400;
+    for (int i = 0; i < kFights; ++i) {
+        const double coins = GetTreature(RoomType::MonsterRoom)->items.front()->num;
+        amounts.insert(coins);
+        sum += coins;
+    }
+    // 6 to 24 coins on the first floor of the first dream.
+    EXPECT_GE(amounts.size(), 15);
+    EXPECT_NEAR(sum / kFights, 14.5, 1);
+}
+
 TEST_F(Loot, LuckAddsCoinsThatReachThePurse) {
     run().D_LUC = 600;
     FixLuck(0);
