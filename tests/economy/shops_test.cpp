@@ -37,7 +37,9 @@ protected:
 };
 
 TEST_F(Shops, AShortTableGivesWhatItHasOrderedByCurrency) {
+    Rows("MatShopItems", "few,,Wool,2,3,4,,1\nnone,,Silk,0,1,30,,1");
     Start();
+    EXPECT_THAT(data().mat_IDs, ElementsAre("none", "few"));
     std::set<double> prices;
     std::set<int> stocks;
     for (int i = 0; i < 200; ++i) {

@@ -18,6 +18,7 @@
 #include "home/settings_window.h"
 #include "items/inventory.h"
 #include "missions/mission_catalogue.h"
+#include "missions/quests.h"
 #include "missions/windows/mission_window.h"
 #include "shell/running_shell.h"
 #include "shell/screens.h"
@@ -123,7 +124,9 @@ TEST_F(AtHome, OnlyOpeningThePhoneReturnsTheSupplies) {
     Arrive(1);
     Ref<Item>& supply = GameManager::data().supplyItemList[0];
     supply = MakeItem("Item_DU_1", 1);
-    RefreshPhone();
+    // The offer timer redraws the phone too, perhaps while the player is choosing supplies for a run.
+    RunFrames(QuestManager::kOfferSeconds + 1);
+    ASSERT_NE(QuestManager::data().newQuest, nullptr);
     EXPECT_TRUE(supply);
     OpenPhoneWindow();
     EXPECT_FALSE(supply);
