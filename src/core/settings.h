@@ -22,8 +22,9 @@ struct Settings {
     /// A relative path starts from the save folder.
     std::string cloud_folder = "cloud";
     std::string apiKey;
-    /// The first part of every cloud user name, and of every cloud password.
+    /// The first part of every cloud user name.
     std::string gameID = "001";
+    /// Followed by the account's id, it is the cloud password.
     std::string savePass;
     /// The account of the cloud test harness.
     std::string User_V0;

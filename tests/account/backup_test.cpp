@@ -1,5 +1,6 @@
 #include "account/cloud/backup.h"
 
+#include <future>
 #include <map>
 #include <random>
 
@@ -12,6 +13,7 @@
 #include "account/cloud/save_pack.h"
 #include "account/cloud/zip_manager.h"
 #include "account/phone_sign_in.h"
+#include "account/server/requests.h"
 #include "account/windows/cloud_harness.h"
 #include "core/game_data.h"
 #include "core/language.h"
@@ -108,6 +110,27 @@ TEST_F(Backup, ThroughWebDav) {
     server.UseForCloud();
     Expect(UploadSaveFile, "info_98");
     ExpectRestoredBy(DownloadSaveFile);
+}
+
+TEST_F(Backup, ACloudThatHangsOrIsDownChangesNothing) {
+    connection().timeout_seconds = 0.05;
+    {
+        std::promise<void> release;
+        const LoopbackServer hanging([held = release.get_future().share()](const LoopbackServer::Request&) {
+            held.wait();
+            return LoopbackServer::Reply{};
+        });
+        settings().cloud_address = hanging.Address();
+        Expect(UploadSaveFile, "info_265");
+        const auto before = SaveFolderContents();
+        Expect(DownloadSaveFile, "info_267");
+        release.set_value();
+        EXPECT_EQ(SaveFolderContents(), before);
+    }
+    const auto before = SaveFolderContents();
+    Expect(DownloadSaveFile, "info_267");
+    EXPECT_EQ(SaveFolderContents(), before);
+    EXPECT_FALSE(ArchiveManager::WasRestored());
 }
 
 TEST_F(Backup, ThroughTheObjectStore) {

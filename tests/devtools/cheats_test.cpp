@@ -2,10 +2,12 @@
 
 #include "companions/orvulan.h"
 #include "core/player_data.h"
+#include "devtools/debug_flags.h"
 #include "devtools/grants.h"
 #include "devtools/monster_viewer.h"
 #include "devtools/progress_cheats.h"
 #include "dungeon/run.h"
+#include "items/smithing.h"
 #include "support/home_rules.h"
 
 namespace {
@@ -47,6 +49,16 @@ TEST_F(Cheats, MaterialsLeaveOneRecipeForEachLockedDish) {
     DataManager::data().unlockedRecipe["Item_DU_15"] = true;
     AddMat();
     EXPECT_THAT((std::vector{Held("SoupRecipe"), Held("PieRecipe"), Held("TeaRecipe")}), ElementsAre(1, 0, 1));
+}
+
+TEST_F(Cheats, TheCheatSwitchSmithsWithoutMaterials) {
+    Rows("ItemSmith", "Bomb,1,Wool*9;Silk*9");
+    Start();
+    Give("Wool", 9);
+    EXPECT_FALSE(Smithing::Craft(Workshop::Items, "Bomb", 1));
+    debug().debug_cheat = true;
+    EXPECT_TRUE(Smithing::Craft(Workshop::Items, "Bomb", 4));
+    EXPECT_EQ(Held("Bomb"), 4);
 }
 
 TEST_F(Cheats, LevelsStopAtTheCats) {
