@@ -11,6 +11,7 @@
 #include "core/player_data.h"
 #include "dungeon/run.h"
 #include "dungeon/run_bag.h"
+#include "engine/base/random.h"
 #include "support/staged_fight.h"
 
 namespace {
@@ -85,6 +86,20 @@ TEST_F(Damage, LuckIsRolledAgainstPercentages) {
     Hit(foe, hero, 100);
     EXPECT_EQ(hero->DOG_R, 90);
     EXPECT_EQ(hero->buffList.size(), 1u);
+}
+
+// Nothing reseeds the generator from the clock, so the blows and aims of a single moment are not all alike.
+TEST_F(Damage, RollsOfOneMomentDiffer) {
+    Random::Seed(7);
+    foe->DOG_R = 50;
+    int misses = 0;
+    for (int i = 0; i < 200; ++i) misses += Hit(hero, foe, 100) == 0;
+    EXPECT_THAT(misses, testing::AllOf(testing::Gt(60), testing::Lt(140)));
+
+    hero->THREAT = doll->THREAT = 50;
+    int at_hero = 0;
+    for (int i = 0; i < 200; ++i) at_hero += Battle_GetATarget(state.heroesInBattle, TargetSearch::ByThreat) == hero;
+    EXPECT_THAT(at_hero, testing::AllOf(testing::Gt(60), testing::Lt(140)));
 }
 
 TEST_F(Damage, InstantKillsSpareTheBoss) {

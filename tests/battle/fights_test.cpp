@@ -86,6 +86,10 @@ TEST_F(Fights, ABossBringsItsOwnEscortsAndDollsStartOnTheirOwnFuel) {
     StartFighting(BossRoom);
     EXPECT_THAT(MonsterIds(), ElementsAre("Mon_11", "Mon_772", "Mon_773"));
     EXPECT_EQ(doll->skillfuel, 15);
+
+    EnterArenaRoom(BossRoom, 10, 10, "Mon_10");
+    StartFighting(BossRoom);
+    EXPECT_THAT(MonsterIds(), ElementsAre("Mon_10", "Mon_770", "Mon_770"));
 }
 
 TEST_F(Fights, LargerMonstersStandInFront) {

@@ -268,7 +268,14 @@ TEST_F(Skills, AWoundedBossChangesFormOnceHoweverOftenItIsQueued) {
     EXPECT_EQ(form->round, 4);
     EXPECT_EQ(log->toasts.size(), 1u);
 
-    Perform(MakeBattleEvent(form, "Skill_MonBuff2"));
+    // The second form turns into the third below a third of its health.
+    form->HP = 0.45 * form->H_maxHp;
+    const Ref<BattleEvent> blow = MakeBattleEvent(hero, BattleMsg::kAttack);
+    blow->takers->push_back(form);
+    Perform(blow);
+    EXPECT_EQ(state.monstersInBattle[0], form);
+    form->HP = 0.3 * form->H_maxHp;
+    Perform(blow);
     EXPECT_EQ(state.monstersInBattle[0]->MonsterID, "Mon_764");
 }
 

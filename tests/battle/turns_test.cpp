@@ -178,6 +178,7 @@ TEST_F(Turns, SomeRoomsCannotBeFled) {
     state.fightRoomType = RoomType::EliteRoom;
     Perform(MakeBattleEvent(hero, BattleMsg::kFlee));
     EXPECT_FALSE(state.fighting);
+    EXPECT_EQ(log->stale_redraws, 0);
     EXPECT_EQ(DungeonManager::data().D_san, 12);
     EXPECT_EQ(DungeonManager::GetCurRoom()->state, RoomState::Done);
 }

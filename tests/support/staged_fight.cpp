@@ -16,6 +16,10 @@ constexpr int kMostSteps = 1000;
 
 }  // namespace
 
+void FightLog::RefreshBattleground() {
+    if (!GameManager::battle().fighting) ++stale_redraws;
+}
+
 void FightLog::BattleAnim(const Fighter&, FighterAnim, const std::string& text, TextTint) {
     if (!text.empty()) floated.push_back(text);
 }

@@ -19,7 +19,10 @@ struct FightLog : BattleView, Notices {
     std::vector<double> pauses;
     int doll_banners = 0;
     int bar_resets = 0;
+    /// Redraws of a battleground that is no longer fought on.
+    int stale_redraws = 0;
 
+    void RefreshBattleground() override;
     void BattleAnim(const Fighter&, FighterAnim, const std::string& text, TextTint) override;
     void RefreshBattleTimeLine(const Fighter& actor, double seconds) override;
     void SetupQuickUseBar(const std::vector<SkillCard>& offered) override { cards = offered; }
