@@ -1,5 +1,8 @@
 #include "core/save/save_text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace ArchiveManager {
 namespace {
 
@@ -14,6 +17,20 @@ std::size_t SequenceLength(const std::string& text, std::size_t at) {
         if ((ByteAt(text, at + i) & 0xC0) != 0x80) return 0;
     }
     return length;
+}
+
+constexpr std::size_t kWordSize = sizeof(std::uint64_t);
+
+// Flips eight bytes by eight key units, when all eight are ASCII.
+bool FlipAsciiWord(char* bytes, const char* key) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, kWordSize);
+    if ((word & 0x8080808080808080U) != 0) return false;
+    std::uint64_t mask = 0;
+    std::memcpy(&mask, key, kWordSize);
+    word ^= mask;
+    std::memcpy(bytes, &word, kWordSize);
+    return true;
 }
 
 void FlipBits(char& byte, unsigned bits) { byte = static_cast<char>(static_cast<unsigned char>(byte) ^ bits); }
@@ -39,6 +56,9 @@ void ScrambleHighSurrogate(char* bytes, unsigned key) {
 // Only the low seven bits of a unit change, so every character keeps its length in UTF-8 and is changed in place.
 std::string EnDecrypt(std::string text, std::string_view key) {
     if (key.empty()) return text;
+    // The key over and over, so that eight units from any place in it can be read at once.
+    std::string repeated(key);
+    while (repeated.size() < key.size() + kWordSize) repeated += key;
     std::size_t key_index = 0;
     const auto next_key = [&] {
         const auto unit = static_cast<unsigned char>(key[key_index]);
@@ -47,7 +67,11 @@ std::string EnDecrypt(std::string text, std::string_view key) {
     };
     char* const bytes = text.data();
     for (std::size_t at = 0, size = text.size(); at < size;) {
-        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+        // Save files are mostly ASCII, a unit a byte, and that part goes a word at a time.
+        if (at + kWordSize <= size && FlipAsciiWord(bytes + at, repeated.data() + key_index)) {
+            at += kWordSize;
+            key_index = (key_index + kWordSize) % key.size();
+        } else if (static_cast<unsigned char>(bytes[at]) < 0x80) {
             FlipBits(bytes[at++], next_key());
         } else if (const std::size_t length = SequenceLength(text, at); length > 0) {
             if (length == 4) ScrambleHighSurrogate(bytes + at, next_key());

@@ -72,10 +72,16 @@ void Decode(std::string_view text, T& value, Parser parse, std::string_view kind
 
 }  // namespace
 
+// Every value is followed by a tag or two, so this is the commonest write of all, and single characters are the
+// cheapest to add.
 void WriteTag(std::string& out, Tag tag, int level) {
     out += '@';
     out += static_cast<char>(tag);
-    WriteValue(out, level);
+    if (level >= 0 && level <= 9) {
+        out += static_cast<char>('0' + level);
+    } else {
+        WriteValue(out, level);
+    }
     out += ':';
 }
 
