@@ -140,7 +140,11 @@ std::string ScrambleUnits(const std::u32string& text, const std::string& key) {
 
 TEST(Scramble, WorksOnUtf16Units) {
     std::u32string text = U"aé猫🐱z\U00010000\U0010FFFF";
-    for (int i = 0; i < 300; ++i) text += static_cast<char32_t>(Random::Range(0x10000, 0x110000));
+    // Runs of plain text of every length between the wide characters, so that the key is met at every offset.
+    for (int i = 0; i < 300; ++i) {
+        text += static_cast<char32_t>(Random::Range(0x10000, 0x110000));
+        text += std::u32string(U"plain text of any length").substr(0, static_cast<std::size_t>(i % 25));
+    }
     for (const std::string key : {"a", "~ k3y?", "nine-lives-one-nap"}) {
         const std::string scrambled = EnDecrypt(EncodeUtf8(text), key);
         EXPECT_EQ(scrambled, ScrambleUnits(text, key));
