@@ -1,5 +1,6 @@
 #include "account/cloud/backup.h"
 
+#include <algorithm>
 #include <future>
 #include <map>
 #include <random>
@@ -57,7 +58,14 @@ protected:
 
     static void ExpectRestoredBy(const Action& download) {
         SaveWithMark(222);
+        const std::optional<std::string> replaced = SaveFolder::Read(SaveFile::Player);
         Expect(download, "info_100");
+        EXPECT_TRUE(std::ranges::any_of(std::filesystem::directory_iterator(Files::SaveDirectory()),
+                                        [&](const auto& entry) {
+                                            return entry.is_directory() &&
+                                                   Files::Read(entry.path() / "DataManagerSaveData") == replaced;
+                                        }))
+            << "a copy of the replaced game is kept";
         SaveWithMark(333);
         DataManager::SaveData();
         RestartGame();
@@ -155,6 +163,10 @@ TEST_F(Backup, ThroughTheObjectStore) {
     EXPECT_NE(time, "");
     EXPECT_EQ(data().lastUploadTime, time);
     ExpectRestoredBy([] { GetOssToken(Transfer::Download); });
+    for (const Log::Line& line : Log::Recent()) {
+        EXPECT_THAT(line.text, testing::Not(testing::HasSubstr("store-secret")));
+        EXPECT_THAT(line.text, testing::Not(testing::HasSubstr("store-token")));
+    }
 }
 
 TEST_F(Backup, ThroughTheHarness) {

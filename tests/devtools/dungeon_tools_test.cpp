@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_state.h"
+#include "devtools/monster_viewer.h"
 #include "devtools/windows/battle_tools.h"
 #include "dungeon/run.h"
 #include "dungeon_view/dungeon_screen.h"
@@ -61,6 +62,30 @@ TEST_F(DungeonTools, StatEditorSetsWhatIsTypedAndLeavesTheRest) {
     EXPECT_EQ(monster->P_ATK, 0);
     EXPECT_EQ(monster->SPE, speed);
     EXPECT_EQ(monster->P_DEF, 7.5);
+}
+
+TEST_F(DungeonTools, MonsterViewerBringsTheListedMonsterAndNothingPastTheList) {
+    Stage("MonsterRoom Mon_1");
+    GameManager::monsterid();
+    MonsterViewer& viewer = GameManager::monsterViewer();
+    ASSERT_GT(viewer.content.size(), 3U);
+    const auto monsters = [] {
+        std::vector<std::string> ids;
+        for (const Fighter& monster : GameManager::battle().monstersInBattle)
+            ids.push_back(monster ? monster->MonsterID : "");
+        return ids;
+    };
+
+    for (const int past : {static_cast<int>(viewer.content.size()), -1}) {
+        viewer.j = past;
+        const std::vector<std::string> before = monsters();
+        GameManager::monsterchange();
+        EXPECT_EQ(monsters(), before);
+    }
+    viewer.j = 3;
+    GameManager::monsterchange();
+    const std::string shown = Format("Mon_{0}", viewer.content[3]);
+    EXPECT_EQ(monsters(), (std::vector<std::string>{"Mon_1", shown, shown}));
 }
 
 }  // namespace
