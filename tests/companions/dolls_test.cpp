@@ -67,7 +67,7 @@ TEST_F(Dolls, EachFifthOfFavourIsAStage) {
     EXPECT_EQ(doll->favour, 12000);
 }
 
-TEST_F(Dolls, AFallenDollGrowsButStaysDown) {
+TEST_F(Dolls, DollsGrowInARunButAFallenOneStaysDown) {
     const Ref<HeroInDungeon> fighter = DollinDungeon(GetDoll("Doll_0"));
     const HeroInDungeon before = *fighter;
     fighter->HP = 0;
@@ -76,6 +76,13 @@ TEST_F(Dolls, AFallenDollGrowsButStaysDown) {
     EXPECT_EQ(fighter->M_ATK, before.M_ATK + 1);
     EXPECT_EQ(fighter->P_DEF, before.P_DEF);
     EXPECT_EQ(fighter->HP, 0);
+
+    // 35 - 3000 / (100 + 0.333 * 21 * 4) is 11.56; three levels add 0.999 before the rounding.
+    const Ref<HeroInDungeon> nimble = DollinDungeon(GetDoll("Doll_1"));
+    EXPECT_DOUBLE_EQ(nimble->DOG_R, 11.56);
+    LvlupInDungeon(*nimble, 3);
+    EXPECT_DOUBLE_EQ(nimble->DOG_R, 12.56);
+    EXPECT_EQ(nimble->HP, nimble->H_maxHp);
 }
 
 TEST_F(Dolls, Costs) {
