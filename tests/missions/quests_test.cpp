@@ -119,4 +119,16 @@ TEST_F(Commissions, CollectedItemsAreTakenAndAnOverflowIsMailed) {
     EXPECT_THAT(Told().infos, ElementsAre(TextOf("send_express")));
 }
 
+TEST_F(Commissions, TheStoryAlwaysKeepsAMapPoint) {
+    using QuestManager::GetEmptyPoints;
+    GameManager::data().curMission->randomPoint = 1;
+    EXPECT_THAT(GetEmptyPoints(false), ElementsAre(0, 2));
+
+    GameManager::data().curMission->randomPoint = -1;
+    Accepted("Slay")->randomPoint = 0;
+    Accepted("Gather")->randomPoint = 2;
+    EXPECT_THAT(GetEmptyPoints(false), testing::IsEmpty());
+    EXPECT_THAT(GetEmptyPoints(true), ElementsAre(1));
+}
+
 }  // namespace
