@@ -27,10 +27,10 @@ std::vector<Ref<Item>> Buy(Kind kind, int count) {
     return clips;
 }
 
-/// Reports a draw to the mission, and answers whether it carries the first doll's bonus.
-bool Mission_havelotter(Kind kind) {
-    GameEvents::ClipsDrawn(kind == Kind::Hero ? "hero" : "doll");
-    if (kind == Kind::Hero) return false;
+/// Reports a doll draw to the mission, and answers whether it carries the first doll's bonus. Hero draws feed no
+/// mission: one that asks for them counts only the draws credited when it starts.
+bool Mission_havelotter() {
+    GameEvents::ClipsDrawn("doll");
     return !DataManager::CheakContainItem(kFirstDollClip, kBonusClips) && !DataManager::CheakContainDoll(kFirstDoll);
 }
 
@@ -46,7 +46,7 @@ std::vector<Ref<Item>> Draw(Kind kind, int count) {
     if (clips.empty()) return clips;
     DataManager::Zr_SaveAndAddInt_InOtherKeyValueSavePairs(
         kind == Kind::Hero ? "DrawHeroTimesTotal" : "DrawDollTimesTotal", count);
-    if (Mission_havelotter(kind)) clips.front() = MakeItem(kFirstDollClip, kBonusClips);
+    if (kind == Kind::Doll && Mission_havelotter()) clips.front() = MakeItem(kFirstDollClip, kBonusClips);
     Claim(clips);
     return clips;
 }

@@ -1,5 +1,6 @@
 #include "companions/clip_draws.h"
 #include "companions/clip_exchange.h"
+#include "core/game_data.h"
 #include "core/key_value_store.h"
 #include "core/player_data.h"
 #include "core/save/archive_manager.h"
@@ -63,21 +64,22 @@ TEST_F(Clips, OnlyFirstDrawsWithoutTheDollInTheCaseCarryTheBonus) {
     EXPECT_EQ(DollDraws(), 11);
 }
 
-TEST_F(Clips, ADrawCountsForTheMissionThatAsksForItsKind) {
-    Rows("Mission", "Mission_0,,,0,hero,Lotter,,1,,,,,,,\nMission_1,,,0,doll,Lotter,,1,,,,,,,");
+TEST_F(Clips, OnlyDollDrawsFromTheFirstButtonsFeedTheMission) {
+    Rows("Mission", "Mission_0,,,0,hero,Lotter,,1,,,,,,,\nMission_1,,,0,doll,Lotter,,2,,,,,,,");
     Start();
-    Give(kGemId, 1200);
+    Give(kGemId, 4200);
     GameManager::StartMission("Mission_1");
     ClipDraws::Draw(Kind::Hero, 1);
-    EXPECT_FALSE(GameManager::IfMissionFinished());
-    ClipDraws::Draw(Kind::Doll, 1);
-    EXPECT_TRUE(GameManager::IfMissionFinished());
+    ClipDraws::DrawAgain(Kind::Doll, 1);
+    EXPECT_EQ(GameManager::data().curMission->feed, 0);
+    ClipDraws::Draw(Kind::Doll, 10);
+    EXPECT_EQ(GameManager::data().curMission->feed, 1);
 
+    // A mission on hero draws has only what it was credited with when it started.
     GameManager::StartMission("Mission_0");
+    ClipDraws::Draw(Kind::Hero, 1);
     ClipDraws::Draw(Kind::Doll, 1);
     EXPECT_FALSE(GameManager::IfMissionFinished());
-    EXPECT_EQ(ClipDraws::Draw(Kind::Hero, 1).at(0)->num, 1);
-    EXPECT_TRUE(GameManager::IfMissionFinished());
 }
 
 TEST_F(Clips, OnlyTheClipsOfFiveStarsAreSurplus) {
