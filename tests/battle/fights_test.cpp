@@ -3,15 +3,25 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/action_loops.h"
+#include "battle/scheduler.h"
 #include "battle/setup.h"
+#include "battle/skill_catalogue.h"
 #include "core/game_data.h"
 #include "core/player_data.h"
+#include "core/table.h"
 #include "devtools/debug_flags.h"
 #include "dungeon/gamble.h"
+#include "dungeon/monsters.h"
 #include "dungeon/ports.h"
 #include "dungeon/run.h"
+#include "dungeon/run_hero.h"
+#include "economy/drops.h"
 #include "engine/base/random.h"
 #include "engine/base/state.h"
+#include "engine/time/frame.h"
+#include "heroes/equip_catalogue.h"
+#include "items/item_catalogue.h"
 #include "support/arena.h"
 #include "support/sandbox.h"
 #include "support/staged_fight.h"
@@ -186,6 +196,52 @@ TEST_F(Fights, AutoFightsAllEndSoundlyAndASeedRepeatsItself) {
             EXPECT_EQ(fight(room, leader, seed), first);
         }
     }
+}
+
+// The game's own monsters, with their own loops and summons, against a weak, a fair and a strong hero.
+TEST(ShippedMonsters, EachFightsToAnEnd) {
+    const auto log = std::make_shared<FightLog>();
+    Plug<BattleView>(log);
+    DataManager::Init();
+    for (const auto init : {RewardManager::Init, DungeonManager::Init, SkillManager::Init, MonsterManager::Init,
+                            ActLoopManager::Init, EquipManager::Init, ItemManager::Init}) {
+        init();
+    }
+    int won = 0;
+    int fights = 0;
+    for (const Row& row : DataManager::LoadCSV("CSV/Monster")) {
+        for (const RoomType room : {MonsterRoom, EvilTreatureRoom, EliteRoom, BossRoom}) {
+            for (int seed = 0; seed < 3; ++seed) {
+                SCOPED_TRACE(row.key() + " " + EnumName(room) + " " + std::to_string(seed));
+                Random::Seed(seed);
+                data().dreamID = "Dungeon_9";
+                data().dreamlvl = 5;
+                DataManager::data().inDungeon = 1;
+                DungeonManager::Data& run = DungeonManager::data() = {};
+                const Ref<Room> at = run.levelMap[run.D_playerPos] = New<Room>(room);
+                at->info = row.key();
+                for (const AttrType attribute : kAttrTypes) run.Attribute(attribute) = 20 << (2 * seed);
+                DungeonManager::UpdateHeroStatus(true);
+                run.UnitRoundTime = run.hero->SPE;
+                InitMonster(room, at->info);
+                MusterAutoParty();
+                log->actors.clear();
+                StartFighting(room);
+                Frame::Advance(3600);
+                EXPECT_FALSE(battle().fighting);
+                for (const Fighter& unit : log->actors) {
+                    EXPECT_TRUE(std::isfinite(unit->HP + unit->MP + unit->SPE + unit->P_ATK + unit->M_ATK +
+                                              unit->P_DEF + unit->M_DEF + unit->skillfuel));
+                }
+                StopFighting();
+                won += Battle_isAlive(run.hero);
+                ++fights;
+            }
+        }
+    }
+    // Both sides win some: the fights were fought, not cut short.
+    EXPECT_GT(won, fights / 10);
+    EXPECT_LT(won, fights - fights / 10);
 }
 
 }  // namespace
