@@ -1,7 +1,6 @@
 #include "account/cloud/backup.h"
 
 #include <algorithm>
-#include <future>
 #include <map>
 #include <random>
 
@@ -123,16 +122,11 @@ TEST_F(Backup, ThroughWebDav) {
 TEST_F(Backup, ACloudThatHangsOrIsDownChangesNothing) {
     connection().timeout_seconds = 0.05;
     {
-        std::promise<void> release;
-        const LoopbackServer hanging([held = release.get_future().share()](const LoopbackServer::Request&) {
-            held.wait();
-            return LoopbackServer::Reply{};
-        });
+        const SilentServer hanging;
         settings().cloud_address = hanging.Address();
         Expect(UploadSaveFile, "info_265");
         const auto before = SaveFolderContents();
         Expect(DownloadSaveFile, "info_267");
-        release.set_value();
         EXPECT_EQ(SaveFolderContents(), before);
     }
     const auto before = SaveFolderContents();

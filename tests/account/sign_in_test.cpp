@@ -1,5 +1,3 @@
-#include <future>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -98,15 +96,10 @@ TEST_F(SignIn, RubbishShowsTheDialogAndKeepsTheRecord) {
 TEST_F(SignIn, GivesUpOnAServerThatHangsOrIsDown) {
     connection().timeout_seconds = 0.05;
     {
-        std::promise<void> release;
-        const LoopbackServer hanging([held = release.get_future().share()](const LoopbackServer::Request&) {
-            held.wait();
-            return LoopbackServer::Reply{};
-        });
+        const SilentServer hanging;
         settings().account_server = hanging.Address();
         Login(kPhone, "1");
         FinishRequests();
-        release.set_value();
     }
     Login(kPhone, "1");
     DoSendGet(ServerUrl("/quiet"), [](const std::string&) { ADD_FAILURE(); });

@@ -35,6 +35,14 @@ LoopbackServer::~LoopbackServer() { running_->server.stop(); }
 
 std::string LoopbackServer::Address() const { return "http://127.0.0.1:" + std::to_string(running_->port); }
 
+SilentServer::SilentServer()
+    : server_([held = release_.get_future().share()](const LoopbackServer::Request&) {
+          held.wait();
+          return LoopbackServer::Reply{};
+      }) {}
+
+SilentServer::~SilentServer() { release_.set_value(); }
+
 void FinishRequests() {
     do {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,19 @@ public:
 private:
     struct Running;
     std::unique_ptr<Running> running_;
+};
+
+/// A server that takes every request and answers none, until it goes.
+class SilentServer {
+public:
+    SilentServer();
+    ~SilentServer();
+
+    std::string Address() const { return server_.Address(); }
+
+private:
+    std::promise<void> release_;
+    LoopbackServer server_;  // last, so that it stops after the held requests are let go
 };
 
 /// Runs frames until no request is under way.
