@@ -11,6 +11,7 @@
 #include "home/dream_map.h"
 #include "home/home_wiring.h"
 #include "home/tutorial/tutorial.h"
+#include "items/windows/bag.h"
 #include "items/windows/forge.h"
 #include "items/windows/workshop/smithing_window.h"
 #include "missions/windows/goals_wiring.h"
@@ -28,6 +29,7 @@ void WireFeatures() {
     WireIdleBattle();
     WireOrvulan();
     WireDollCase();
+    WireBag();
     WireWorkshops();
     WireForge();
     WireHeroWindows();

@@ -5,6 +5,7 @@
 #include "core/player_data.h"
 #include "engine/base/format.h"
 #include "engine/base/state.h"
+#include "engine/layout/actions.h"
 #include "heroes/windows/equip_panels.h"
 #include "home/home_page.h"
 #include "items/home_bag.h"
@@ -127,3 +128,8 @@ void OpenItemPanel(const std::string& type) {
 }
 
 }  // namespace ViewHome
+
+void WireBag() {
+    WireBagWindow();
+    Actions::Register("Multi_sell_adjust", ViewHome::Multi_sell_adjust);
+}

@@ -12,3 +12,5 @@ void OpenItemWindow(const std::string& panel, const Action& back = {});
 void OpenItemPanel(const std::string& type);
 
 }  // namespace ViewHome
+
+void WireBag();

@@ -6,6 +6,8 @@
 #include "core/notices.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
+#include "engine/base/state.h"
+#include "engine/layout/actions.h"
 #include "items/inventory.h"
 #include "items/windows/equip_lists.h"
 #include "shell/canvases.h"
@@ -21,6 +23,10 @@ void FillEmptyCell(const Node& cell) {
     cell.TryFind("scroll").Hide();
 }
 
+struct ShownBag {
+    BagWindow* bag = nullptr;
+};
+
 template <class Thing>
 std::string TabLabel(const BagWindow::Pocket<Thing>& pocket) {
     return Format("{0}({1})", pocket.title, pocket.things.size());
@@ -30,7 +36,10 @@ std::string TabLabel(const BagWindow::Pocket<Thing>& pocket) {
 
 Node BagWindow::Window() { return FindWindow("ItemWindow"); }
 
+BagWindow* BagWindow::Shown() { return ScreenState<ShownBag>().bag; }
+
 void BagWindow::Open(BagTab tab) {
+    ScreenState<ShownBag>().bag = this;
     Window().Show().Find("ConfirmPanel").Hide();
     ScreenEquipFilter() = {};
     Draw(tab);
@@ -41,7 +50,7 @@ void BagWindow::Draw(BagTab tab, ListStart start) {
     const Contents contents = ReadContents();
     curPanel = tab;
     for (const char* detail : {"ItemDetailPanel", "EquipDetailPanel"}) window.Find(detail).Hide();
-    TurnOffDeleteMode();
+    EndDeleteMode();
     ShowTabs(contents);
     ShowHeader();
 
@@ -83,7 +92,6 @@ void BagWindow::ShowHeader() {
     for (const Node& mark : header.Find("equip_pos/mask").Children()) {
         const int position = ParseInt(mark.Name()).value_or(EquipFilter::kAnyPosition);
         mark.SetAlpha(position == ScreenEquipFilter().position ? 1 : 0);
-        mark.OnClick([this, position] { Equip_pos_filter(position); });
     }
 }
 
@@ -128,14 +136,17 @@ void BagWindow::Tap(const Node& cell, const Ref<Thing>& thing) {
 void BagWindow::TurnOnDeleteMode() {
     deleteMode = true;
     selection_ = {};
-    const Node panel = Window().Find("SellPanel").Show();
-    panel.Find("all").OnClick([this] { Delete_select_all(); });
-    panel.Find("cancel").OnClick([this] { Redraw(); });
+    Window().Find("SellPanel").Show();
     Window().Find("bot/sell").SetText(Language::Get("info_67")).OnClick([this] { DeleteBtnInBag(); });
     UpdateDeleteInfo();
 }
 
 void BagWindow::TurnOffDeleteMode() {
+    EndDeleteMode();
+    RecycledList(Window().Find("ScrollView")).Refill();
+}
+
+void BagWindow::EndDeleteMode() {
     deleteMode = false;
     selection_ = {};
     Window().Find("SellPanel").Hide();
@@ -166,5 +177,18 @@ void BagWindow::AskToDiscard(const DiscardChoice& choice) {
         panel.Hide();
         Redraw();
         ViewManager::Show_claim_item({MakeItem(kCoinId, choice.Price())}, {});
+    });
+}
+
+void WireBagWindow() {
+    const auto on_shown = [](void (BagWindow::*operation)()) {
+        return [operation] {
+            if (BagWindow* bag = BagWindow::Shown()) (bag->*operation)();
+        };
+    };
+    Actions::Register("Delete_select_all", on_shown(&BagWindow::Delete_select_all));
+    Actions::Register("TurnOffDeleteMode", on_shown(&BagWindow::TurnOffDeleteMode));
+    Actions::Register("Equip_pos_filter", [](int position) {
+        if (BagWindow* bag = BagWindow::Shown()) bag->Equip_pos_filter(position);
     });
 }

@@ -48,6 +48,16 @@ public:
     /// Asks before selling these things. Nothing else goes with them, whatever is selected.
     void AskToDiscard(const DiscardChoice& choice);
 
+    /// The bag that the loaded screen opened last, or null. The layout's actions work on it.
+    static BagWindow* Shown();
+
+    /// A tap on a body position, or on "all".
+    virtual void Equip_pos_filter(int position);
+    /// Selects everything that the tab lists, also what is scrolled out of view.
+    void Delete_select_all();
+    /// Drops the selection and lets taps open details again.
+    void TurnOffDeleteMode();
+
 protected:
     static Node Window();
 
@@ -58,8 +68,6 @@ protected:
     virtual void FillCell(const Node& cell, const Ref<Equipment>& piece) const;
     virtual void OpenDetail(const Ref<Item>& stack) = 0;
     virtual void OpenDetail(const Ref<Equipment>& piece) = 0;
-    /// A tap on a body position, or on "all".
-    virtual void Equip_pos_filter(int position);
 
     virtual std::string DiscardQuestion(const DiscardChoice& choice) const = 0;
     /// Takes the things out of the bag and pays their price.
@@ -76,8 +84,8 @@ private:
     void Tap(const Node& cell, const Ref<Thing>& thing);
 
     void TurnOnDeleteMode();
-    void TurnOffDeleteMode();
-    void Delete_select_all();
+    /// Leaves delete mode without touching the cells, which the caller fills anew.
+    void EndDeleteMode();
     void UpdateDeleteInfo() const;
     void DeleteBtnInBag() { AskToDiscard(selection_); }
 
@@ -88,3 +96,6 @@ private:
     /// Everything that the tab lists, also out of view.
     DiscardChoice listed_;
 };
+
+/// Lets the layouts bind the bag's position buttons and its selection's "all" and "cancel".
+void WireBagWindow();

@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
+#include "engine/base/state.h"
 #include "engine/widgets/slider.h"
 #include "items/home_bag.h"
 #include "items/item_catalogue.h"
@@ -12,6 +13,14 @@
 
 namespace ViewHome {
 namespace {
+
+/// The stack on the multi-sale panel, and the count that its slider last gave.
+struct MultiSale {
+    Ref<Item> stack;
+    double sell_num = 0;
+};
+
+MultiSale& multiSale() { return ScreenState<MultiSale>(); }
 
 Node SalePanel() { return FindWindow("ItemWindow/MulSellPanel"); }
 
@@ -25,32 +34,35 @@ void Sell(const Ref<Item>& stack, double count) {
     });
 }
 
-void Multi_sell_adjust(const Item& stack, float sell_num) {
-    const Node frame = SalePanel().Find("Frame");
-    frame.Find("num").SetText(Format("<color=#F99235>{0}</color>/{1}", sell_num, stack.num));
-    frame.Find("Price/num").SetText(NumberText(ItemManager::GetSellPrice(stack.id) * sell_num));
-    ShowAvailable(frame.Find("confirm"), sell_num > 0);
-}
-
 void Multi_sell_panel(const Ref<Item>& stack) {
+    multiSale() = {stack, 0};
     const Node frame = PopOpen(SalePanel()).Find("Frame");
     ViewManager::PresentItemHelper(stack, frame.Find("ItemBlock"));
     frame.Find("ItemBlock/Num").Hide();
 
-    Slider& slider = CountSlider();
-    slider.on_change.Set([stack](float value) { Multi_sell_adjust(*stack, value); });
-    slider.SetRange(0, static_cast<float>(ToInt(stack->num)));
-    slider.SetValue(0);
-    Multi_sell_adjust(*stack, 0);
+    CountSlider().SetRange(0, static_cast<float>(ToInt(stack->num)));
+    CountSlider().SetValue(0, false);
+    Multi_sell_adjust(0);
 
     frame.Find("adjust/Decrease").OnClick([] { CountSlider().SetValue(CountSlider().Value() - 1); });
     frame.Find("adjust/Add").OnClick([] { CountSlider().SetValue(CountSlider().Value() + 1); });
-    frame.Find("confirm").OnClick([stack] {
-        if (const float sell_num = CountSlider().Value(); sell_num > 0) Sell(stack, sell_num);
+    frame.Find("confirm").OnClick([] {
+        const auto [sold, count] = multiSale();
+        if (sold && count > 0) Sell(sold, count);
     });
 }
 
 }  // namespace
+
+void Multi_sell_adjust(float value) {
+    const Ref<Item> stack = multiSale().stack;
+    if (!stack) return;
+    multiSale().sell_num = value;
+    const Node frame = SalePanel().Find("Frame");
+    frame.Find("num").SetText(Format("<color=#F99235>{0}</color>/{1}", value, stack->num));
+    frame.Find("Price/num").SetText(NumberText(ItemManager::GetSellPrice(stack->id) * value));
+    ShowAvailable(frame.Find("confirm"), value > 0);
+}
 
 void OfferItemSale(const Node& detail, const Ref<Item>& stack) {
     const bool for_sale = stack->type != ItemType::Special;
