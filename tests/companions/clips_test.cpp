@@ -91,7 +91,7 @@ TEST_F(Clips, OnlyTheClipsOfFiveStarsAreSurplus) {
                 testing::ElementsAre(DataManager::GetItem("MemoryClip_0"), DataManager::GetItem("Clip_Doll_1")));
 }
 
-TEST_F(Clips, HeroClipsDissolveIntoTwiceTheEssence) {
+TEST_F(Clips, HeroClipsDissolveIntoTwiceTheEssenceAndStaySo) {
     Give("MemoryClip_0", 3);
     Give("Clip_Doll_1", 3);
     EXPECT_FALSE(ClipExchange::Dissolve(ItemOf("MemoryClip_0", 0)));
@@ -99,8 +99,10 @@ TEST_F(Clips, HeroClipsDissolveIntoTwiceTheEssence) {
     EXPECT_TRUE(ClipExchange::Dissolve(ItemOf("MemoryClip_0", 3)));
     EXPECT_EQ(Held(kEssenceId), 24);
     EXPECT_TRUE(ClipExchange::Dissolve(ItemOf("Clip_Doll_1", 3)));
+    ArchiveManager::Flush();
+    Start();
     EXPECT_EQ(Held(kEssenceId), 36);
-    EXPECT_EQ(Held("Clip_Doll_1"), 0);
+    EXPECT_EQ(Held("Clip_Doll_1") + Held("MemoryClip_0"), 0);
 }
 
 TEST_F(Clips, ForgingChargesWholeClipsAndIsSaved) {
