@@ -42,6 +42,6 @@ BENCHMARK(SaveGameWithOpenRun)
     ->Arg(8000)
     ->MinWarmUpTime(0.5)
     ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+    ->Complexity(benchmark::oN);  // a low RMS shows the cost to be linear
 
 }  // namespace

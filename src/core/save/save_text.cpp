@@ -70,7 +70,8 @@ std::string EnDecrypt(std::string text, std::string_view key) {
         // Save files are mostly ASCII, a unit a byte, and that part goes a word at a time.
         if (at + kWordSize <= size && FlipAsciiWord(bytes + at, repeated.data() + key_index)) {
             at += kWordSize;
-            key_index = (key_index + kWordSize) % key.size();
+            key_index += kWordSize;
+            while (key_index >= key.size()) key_index -= key.size();
         } else if (static_cast<unsigned char>(bytes[at]) < 0x80) {
             FlipBits(bytes[at++], next_key());
         } else if (const std::size_t length = SequenceLength(text, at); length > 0) {

@@ -72,8 +72,8 @@ void Decode(std::string_view text, T& value, Parser parse, std::string_view kind
 
 }  // namespace
 
-// Every value is followed by a tag or two, so this is the commonest write of all, and single characters are the
-// cheapest to add.
+// Every value is followed by a tag or two, so this is the commonest write of all. Adding single characters keeps
+// it clear of a call to copy four bytes.
 void WriteTag(std::string& out, Tag tag, int level) {
     out += '@';
     out += static_cast<char>(tag);
