@@ -45,7 +45,7 @@ void FlyInto(const Node& cell, const Node& target, const Node& sky) {
 Sequence Digest(Node light, std::string frames, Action result) {
     const TouchGuard guard;
     co_await Seconds(kFlightSeconds);
-    co_await ViewManager::newSpritePlayer(frames, kLightFrames, light);
+    if (light.IsVisible()) co_await ViewManager::newSpritePlayer(frames, kLightFrames, light);
     Run(result);
 }
 

@@ -49,6 +49,12 @@ EquipFeeds Candidates(const Ref<Equipment>& equip) {
 void Feed(const Node& panel, const Ref<Equipment>& equip, const Node& win) {
     if (!GameManager::LevelUpEquip(equip, equipFeeds())) return;
     EquipAnimationStart(panel.Find("ScrollView"), panel.Find("basicinfo/ItemBlock"), *equip, [=] {
+        // The pieces just eaten must not stay chosen, even where the window was closed meanwhile.
+        equipFeeds().clear();
+        if (!panel.IsVisible()) {
+            panel.Hide();
+            return;
+        }
         RedrawHost(win);
         Equip_lvlup_panel(equip, win, true);
     });

@@ -39,7 +39,10 @@ Sequence Kindle(Node win) {
     const Node fire = win.Find("title/lvlto/num/Fire");
     co_await PlayOnce(kFireStart, fire);
     fire.Run(PlayForEver(kFireLoop, fire));
-    for (const Node& row : win.Find("nextStatus").Children()) co_await LvUpNextAnimation(row, row.Find("bg/BG"));
+    for (const Node& row : win.Find("nextStatus").Children()) {
+        if (!win.IsVisible()) break;  // closed meanwhile: the taps are free at once, and the rest settles unseen
+        co_await LvUpNextAnimation(row, row.Find("bg/BG"));
+    }
 }
 
 Sequence LvUpEndAnimation(Node win, int lv) {
@@ -94,11 +97,14 @@ Sequence LvUpNextAnimation(Node row, Node glow) {
 }
 
 Sequence StarUpBGAnimation(Node rows) {
-    for (const Node& row : rows.Children()) co_await PlayOnce(kRowFlash, row.Show().Find("bg"));
+    for (const Node& row : rows.Children()) {
+        if (!rows.IsVisible()) co_return;
+        co_await PlayOnce(kRowFlash, row.Show().Find("bg"));
+    }
 }
 
 Sequence StarAnimation(Node stars, int first, int starnum) {
-    for (int i = first; i < starnum; ++i) co_await PlayOnce(kStar, stars.Find("light").Child(i));
+    for (int i = first; i < starnum && stars.IsVisible(); ++i) co_await PlayOnce(kStar, stars.Find("light").Child(i));
 }
 
 void NewStarAnimation(const Node& win, int starnum) { win.Run(NewStar(win, starnum)); }

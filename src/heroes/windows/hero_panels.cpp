@@ -41,8 +41,10 @@ constexpr int kCheatStars[] = {2, 3, 4, 5};
 std::string HeroName() { return TalentManager::GetNameForHeroClass(CurHero().HeroClass, 0); }
 
 void ClosePanel(const Node& panel) {
+    // A celebration that outlives its window opens nothing again.
+    const bool still_open = panel.IsVisible();
     panel.Hide();
-    OpenStatusWindow();
+    if (still_open) OpenStatusWindow();
 }
 
 Node OpenPanel(std::string_view name, const std::string& portrait) {
@@ -143,8 +145,11 @@ void RedrawStarPanel() {
 
 void StarAnimationEnd(const Node& overlay) {
     overlay.TweenOpacity(0, kOverlayFadeSeconds).OnComplete([overlay] {
+        const bool still_open = overlay.IsVisible();
         overlay.Hide();
-        RedrawStarPanel();
+        // A celebration that outlives its window takes its panel along, and opens nothing again.
+        if (still_open) return RedrawStarPanel();
+        overlay.Parent().Hide();
     });
 }
 
