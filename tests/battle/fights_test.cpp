@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/action_loops.h"
+#include "battle/buffs.h"
 #include "battle/scheduler.h"
 #include "battle/setup.h"
 #include "battle/skill_catalogue.h"
@@ -93,9 +94,12 @@ TEST_F(Fights, ABossBringsItsOwnEscortsAndDollsStartOnTheirOwnFuel) {
     doll->skillfuel = 99;
     doll->fuel_start = 15;
     doll->SPE = 0;
+    AddBuff(*doll, "", BuffType::DmgInc, 3, 2);
     StartFighting(BossRoom);
     EXPECT_THAT(MonsterIds(), ElementsAre("Mon_11", "Mon_772", "Mon_773"));
     EXPECT_EQ(doll->skillfuel, 15);
+    // The dolls keep their buffs from one fight to the next, all run long.
+    EXPECT_EQ(doll->buffList.size(), 1u);
 
     EnterArenaRoom(BossRoom, 10, 10, "Mon_10");
     StartFighting(BossRoom);
