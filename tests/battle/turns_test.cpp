@@ -146,6 +146,17 @@ TEST_F(Turns, CombosFollowChosenAttacksOnlyAndMoveOnFromTheDead) {
     EXPECT_EQ(Lost(other_foe), 200);
 }
 
+TEST_F(Turns, AMagicalMonstersPlainBlowHasItsPhysicalStrength) {
+    foe->DmgType = DamageType::Magical;
+    hero->P_DEF = 30;
+    hero->M_DEF = 60;
+    const Ref<BattleEvent> blow = MakeBattleEvent(foe, BattleMsg::kAttack);
+    blow->takers->push_back(hero);
+    Perform(blow);
+    EXPECT_EQ(blow->num, 200);
+    EXPECT_EQ(Lost(hero), 100 - 60);
+}
+
 TEST_F(Turns, AlliesFollowUpAndAllInRecoils) {
     Teach(doll, Hero_Attack_Attack);
     GiveBlessing("Bless_allIN");
