@@ -1,5 +1,6 @@
 #include "companions/doll_growth.h"
 
+#include "companions/doll_fighter.h"
 #include "companions/doll_gifts.h"
 #include "companions/dolls.h"
 #include "core/player_data.h"
@@ -116,6 +117,18 @@ TEST_F(DollGrowth, GiftsArePickedGreatestFirstAndNeverTwoTooMany) {
     EXPECT_EQ(DollGifts::Held(0), 7);
     EXPECT_EQ(GetFavourNeed(Own()), 0);
     EXPECT_EQ(DollGifts::SelectEnough(Own()), Selection{});
+}
+
+TEST_F(DollGrowth, APreviewLeavesOutFavourAndTheSkillsLevel) {
+    Rows("DollFavourBuff", "Doll_0,DollBuff_0,DollBuff_0,DollBuff_0,DollBuff_0,DollBuff_0");
+    Start();
+    DataManager::data().dollsTeam[0] = GetDoll("Doll_0");
+    Own().star = Own().skill_lvl = 3;
+    Own().favour = GetMaxFavour("Doll_0");
+    const Ref<Doll> next = PreviewOf(Own(), Own().lvl, Own().star);
+    EXPECT_EQ(next->favour, 0);
+    EXPECT_EQ(next->skill_lvl, 1);
+    EXPECT_LT(DollinDungeon(next)->H_maxHp, DollinDungeon(DataManager::data().dollsTeam[0])->H_maxHp);
 }
 
 }  // namespace
