@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "companions/clip_draws.h"
 #include "companions/clip_exchange.h"
 #include "core/game_data.h"
@@ -56,6 +58,8 @@ TEST_F(Clips, OnlyFirstDrawsWithoutTheDollInTheCaseCarryTheBonus) {
     EXPECT_EQ(DollDraws(), 0);
     DataManager::data().dolls = {DollWithStars("Doll_5", 1)};
     EXPECT_EQ(ClipDraws::Draw(Kind::Doll, 1).at(0)->num, 1);
+    // A doll on the team is not in the case.
+    DataManager::data().dollsTeam[0] = std::exchange(DataManager::data().dolls.front(), nullptr);
     DataManager::data().dolls.clear();
     const auto ten = ClipDraws::Draw(Kind::Doll, 10);
     ASSERT_EQ(ten.size(), 10);
