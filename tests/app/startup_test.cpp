@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -138,6 +140,16 @@ TEST(Startup, AnOpenRunContinuesUnlessItsFileIsDamaged) {
     EXPECT_EQ(Backups().size(), 1);
 }
 
+// A tag or a number where it does not belong, in the text behind the scramble.
+void MisplaceAPiece(SaveFile file, std::string& bytes) {
+    constexpr std::array<std::string_view, 8> kPieces = {
+        "@E1:", "@E2:", "@F2:", "@D2:", "@A3:", "@N:", "21,", "9999999999"};
+    const std::string_view key = ScrambleKey(file);
+    std::string text = ArchiveManager::EnDecrypt(bytes.substr(std::min<std::size_t>(3, bytes.size())), key);
+    text.insert(static_cast<std::size_t>(Random::Range(0, static_cast<int>(text.size()) + 1)), Random::Pick(kPieces));
+    bytes = "\xEF\xBB\xBF" + ArchiveManager::EnDecrypt(std::move(text), key);
+}
+
 TEST(Startup, NoMangledFileStopsTheGame) {
     StartNewGame();
     OpenARun();
@@ -145,10 +157,11 @@ TEST(Startup, NoMangledFileStopsTheGame) {
     std::vector<SaveFolder::Content> good;
     for (const SaveFile file : kSaveFiles) good.push_back({file, SaveFolder::Read(file).value_or("")});
 
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 24; ++round) {
         std::vector<SaveFolder::Content> mangled = good;
         for (auto& [file, bytes] : mangled) {
             if (Random::Range(0, 2) == 0) Random::Pick(bytes) = static_cast<char>(Random::Range(0, 256));
+            if (Random::Range(0, 2) == 0) MisplaceAPiece(file, bytes);
             if (Random::Range(0, 8) == 0) bytes.resize(bytes.size() / 2);
         }
         SaveFolder::Commit(mangled);
