@@ -72,5 +72,7 @@ void ClaimOrDeliver(const Goods& goods) {
 
 void ClaimAndShow(const Goods& goods) {
     DataManager::ClaimListOfThings(goods.items, goods.equips);
+    // Coins and gems join the bag like any item, which leaves the purse on show behind.
+    ViewManager::UpdateAllTagUI();
     ViewManager::Show_claim_item(goods.items, goods.equips);
 }

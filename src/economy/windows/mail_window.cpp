@@ -36,8 +36,11 @@ void WriteLabel(const Node& label, const DeliveryPackage& package, const std::st
     label.Find("Time").SetText(Language::Get("time") + colon + date);
 }
 
+/// A package may hold coins or gems, and the purse is on show above the list.
 bool Receive(DeliveryPackage& package, Goods* collected) {
-    return GameManager::ReceiveDeliveryPackage(package, collected) || Refuse("bag_full");
+    if (!GameManager::ReceiveDeliveryPackage(package, collected)) return Refuse("bag_full");
+    ViewManager::UpdateAllTagUI();
+    return true;
 }
 
 void ShowSignature(const Node& detail, const Ref<DeliveryPackage>& package) {
