@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "heroes/equip_generation.h"
 #include "heroes/runestones.h"
+#include "heroes/upgrade_checks.h"
 #include "heroes/wearing.h"
 #include "items/home_bag.h"
 #include "items/inventory.h"
@@ -89,6 +90,27 @@ TEST_F(EquipGrowth, FeedingPaysPerPieceAndKeepsTheRemainder) {
     EXPECT_NEAR(target->E_exp, 10.3898, 1e-9);
     EXPECT_EQ(Held(kCoinId), 0);
     EXPECT_THAT(Bag(), ElementsAre(target));
+}
+
+TEST_F(EquipGrowth, UpgradeHintsNeedAnOlderCatAndCountTheBagButNotTheCoins) {
+    // A level-5 piece holds 154.3 experience and offers 46.3 of it; its next level needs 32.2.
+    const Ref<Equipment> sword = Sword();
+    sword->E_level = 5;
+    for (const auto& [cat, hinted] : {std::pair{2.0, false}, {5.0, false}, {5.5, true}}) {
+        OrvulanManager::data().Level = cat;
+        EXPECT_EQ(Can_lvl_up_equip(*sword), hinted) << cat;
+    }
+    DataManager::CurHero().Level = 5;
+    WearEquip(sword, 0);
+    EXPECT_FALSE(Can_lvl_up_equip(*sword));
+
+    Give(kCoinId, -Held(kCoinId));
+    Sword();
+    EXPECT_FALSE(Can_star_up_equip(*sword));
+    Sword();
+    EXPECT_TRUE(Can_star_up_equip(*sword));
+    sword->E_Star = kTopEquipStar;
+    EXPECT_FALSE(Can_star_up_equip(*sword));
 }
 
 TEST_F(EquipGrowth, AStarTakesTwoMatchingPiecesAndIsSavedWithItsPrice) {

@@ -93,6 +93,19 @@ TEST_F(Equipments, ExperienceAndPrices) {
     EXPECT_NEAR(Exp_need(10, 5), 708.9356, 1e-4);
     EXPECT_EQ(Consume_cost(*Piece(1, 3)), 291);
     EXPECT_EQ(Consume_cost(*Piece(6, 1)), 515);
+    // Past the jump at level 5 the curve's small part climbs every fifth level.
+    struct Case {
+        int level, rarity;
+        double need, contain;
+        int cost;
+    };
+    for (const auto [level, rarity, need, contain, cost] : {Case{3, 2, 34.606, 114.666, 335},
+                                                            {7, 4, 433.74342, 1120.68002, 1090},
+                                                            {12, 5, 845.10709, 4959.05604, 3969}}) {
+        EXPECT_NEAR(Exp_need(level, rarity), need, 1e-5) << level;
+        EXPECT_NEAR(Exp_contain(*Piece(level, rarity)), contain, 1e-5) << level;
+        EXPECT_EQ(Consume_cost(*Piece(level, rarity)), cost) << level;
+    }
     for (int rarity = 1; rarity <= 5; ++rarity) EXPECT_EQ(GetSellPrice(*Piece(1, rarity)), 8 + 25) << rarity;
 
     const Ref<Equipment> fed = Piece(2, 1);

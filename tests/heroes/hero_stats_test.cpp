@@ -1,5 +1,7 @@
 #include "heroes/hero_stats.h"
 
+#include <tuple>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -102,9 +104,16 @@ TEST(PowerIndex, APieceKeepsItsPowerOnceItHasRunestoneLines) {
 }
 
 TEST(Progression, CostsAndGates) {
-    CurHero().Level = 10;
-    EXPECT_EQ(GetCostForLvlUpHero(), 839);
-    EXPECT_EQ(GetCostOfFragmentForLvlUpHero(), 2);
+    for (const auto& [level, coins, clips] :
+         {std::tuple{1, 613, 0}, {10, 839, 2}, {20, 1652, 4}, {33, 6144, 0}, {39, 12251, 0}, {77, 1222413, 0}}) {
+        CurHero().Level = level;
+        EXPECT_EQ(GetCostForLvlUpHero(), coins) << level;
+        EXPECT_EQ(GetCostOfFragmentForLvlUpHero(), clips) << level;
+    }
+    for (const auto& [hero_class, cap] : {std::pair{0, 40}, {1, 80}, {4, 500}, {6, 100}, {8, 100}}) {
+        CurHero().HeroClass = hero_class;
+        EXPECT_EQ(GetHeroMaxLvl(), cap) << hero_class;
+    }
     Equipment piece;
     for (const auto& [level, cost] : {std::pair{9, 1000}, {10, 4100}, {100, 30040100}}) {
         piece.E_level = level;
