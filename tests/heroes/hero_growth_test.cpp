@@ -2,6 +2,7 @@
 
 #include "companions/orvulan.h"
 #include "core/player_data.h"
+#include "core/red_dots.h"
 #include "engine/assets/assets.h"
 #include "heroes/hero_roster.h"
 #include "heroes/talent_learning.h"
@@ -110,6 +111,7 @@ TEST_F(HeroGrowth, AStarNamesMissingClipsBeforeMissingCoins) {
 
 TEST_F(HeroGrowth, TheTreeOpensDownAColumnAndFansOutBelowASkill) {
     CurHero().TalentPoint = 5;
+    RedDotManager::UpdateRedDot("status_talent", true);
     EXPECT_EQ(TreePicture(), "ooo ... . ... ");
     GetTalent("B", kTalentPoints, {0, 1});
     EXPECT_EQ(TreePicture(), "oxo .o. . ... ");
@@ -122,6 +124,12 @@ TEST_F(HeroGrowth, TheTreeOpensDownAColumnAndFansOutBelowASkill) {
     GetSkill("Skill_HeavyHit", kSkillPoints, {2, 0});
     EXPECT_EQ(TreePicture(), "oxo .x. x ooo ");
     EXPECT_THAT(CurHeroTree()[2].lit, testing::ElementsAre(false, true, false));
+
+    // The last points spent on a skill leave the dot on; the last one spent on a talent puts it out.
+    EXPECT_TRUE(RedDotManager::IsLit("status_talent"));
+    ++CurHero().TalentPoint;
+    GetTalent("C", kTalentPoints, {3, 2});
+    EXPECT_FALSE(RedDotManager::IsLit("status_talent"));
 }
 
 TEST_F(HeroGrowth, AResetTakesSkillsBackAndIsSaved) {
