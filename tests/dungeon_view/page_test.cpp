@@ -153,6 +153,32 @@ TEST_F(Page, OneSwipeIsOneStepAndAWallOrATapIsNone) {
     EXPECT_EQ(run().D_san, sanity - 2);
 }
 
+TEST_F(Page, APlainTapAfterASwipeOpensWhatTheSwipeCouldNot) {
+    for (const char* room : {"BuffRoom 1", "EventRoom 0"}) {
+        SCOPED_TRACE(room);
+        Play(std::string("prepare room ") + room);
+        MoveInDungeon(0);
+        driver.Wait(1);
+        const Node object = FindOnPage(room[0] == 'B' ? "Content/Buff" : "Content/Event");
+
+        // A swipe with no way to go leaves taps off, and a tap that comes while they are off keeps the object.
+        Swipe({150, 150});
+        EXPECT_FALSE(state().canOpenContent);
+        object.Press();
+        EXPECT_TRUE(object.IsInteractable());
+
+        driver.Tap(object);
+        driver.Wait(2.5);
+        EXPECT_FALSE(object.IsInteractable());
+        EXPECT_TRUE(FindOnPage(room[0] == 'B' ? "ChooseBuffWindow" : "EventPanel").IsVisible());
+        if (room[0] == 'B')
+            RefreshDungeonRoom();
+        else
+            driver.Tap("DungeonPage/EventPanel/nobtn");
+        MoveInDungeon(2);
+    }
+}
+
 TEST_F(Page, QuickStepsLeaveTheViewAndTheMapInPlace) {
     for (const int dir : {0, 1, 3, 2, 0}) {
         MoveInDungeon(dir);
