@@ -82,11 +82,16 @@ void Set_item_target(const Ref<Item>& item) {
     const Node bar = OpenSkillBar(ViewManager::ItemIconPath(*item), ItemManager::GetName(item->id),
                                   ItemManager::GetEffect(item->id));
     bar.Find("cancelBtn").OnClick(PutItemBack);
-    ArmItemTargets(item);
     const auto targets = ItemManager::Get_target(item->id);
-    ShowNextStep(bar, !targets.empty());
-    if (std::ranges::count(targets, ItemTarget::Hero) > 0 && DungeonManager::checkIfUseDirectly(item->id))
+    // A sanity item needs no target: it is used at once, and nothing is left armed should that be refused.
+    if (std::ranges::count(targets, ItemTarget::Hero) > 0 && DungeonManager::checkIfUseDirectly(item->id)) {
+        ClearTargetButton();
+        ShowNextStep(bar, false);
         ItemManager::UseItemInDungeon(*item, DungeonManager::data().hero);
+        return;
+    }
+    ArmItemTargets(item);
+    ShowNextStep(bar, !targets.empty());
 }
 
 }  // namespace ViewDungeon
