@@ -15,8 +15,6 @@ namespace {
 // Ranges of the number in "Item_DU_7".
 constexpr int kFirstSanityItem = 7;
 constexpr int kLastSanityItem = 13;
-constexpr int kFirstDish = 14;
-constexpr int kLastDish = 33;
 
 bool IsDungeonItemBetween(std::string_view id, int first, int last) {
     const std::vector<std::string> parts = Split(id, "_");
@@ -79,10 +77,6 @@ namespace DungeonManager {
 
 std::vector<Ref<Item>> GetBattleItems() {
     return StacksWhere([](const Item& item) { return ItemManager::Use_inBat(item.id); });
-}
-
-std::vector<Ref<Item>> GetDungeonBuffItems() {
-    return StacksWhere([](const Item& item) { return IsDungeonItemBetween(item.id, kFirstDish, kLastDish); });
 }
 
 bool checkIfUseDirectly(std::string_view id) { return IsDungeonItemBetween(id, kFirstSanityItem, kLastSanityItem); }

@@ -29,8 +29,6 @@ namespace DungeonManager {
 
 /// The stacks of the run bag that can be used in a fight.
 std::vector<Ref<Item>> GetBattleItems();
-/// The dishes in the run bag, which work for the whole run.
-std::vector<Ref<Item>> GetDungeonBuffItems();
 
 /// Whether the item restores sanity, and so is used without asking for a target.
 bool checkIfUseDirectly(std::string_view id);

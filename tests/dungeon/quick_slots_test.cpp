@@ -61,10 +61,11 @@ TEST(DungeonItems, SanityItemsAndDishesAreToldByTheirNumber) {
         EXPECT_FALSE(DungeonManager::checkIfUseDirectly(id)) << id;
     }
 
-    for (const char* id : {"Item_DU_13", "Item_DU_14", "Item_BA_20", "Item_DU_33", "Item_DU_34"}) {
+    // Dishes only need "DU" somewhere in the second part.
+    for (const char* id : {"Item_DU_13", "Item_DU_14", "Item_BA_20", "Item_xDUx_20", "Item_DU_33", "Item_DU_34"}) {
         DungeonManager::data().D_items.push_back(New<Item>(id, 1, ItemType::InDungeon, 1));
     }
-    EXPECT_EQ(IdsOf(DungeonManager::GetDungeonBuffItems()), (Ids{"Item_DU_14", "Item_DU_33"}));
+    EXPECT_EQ(IdsOf(DungeonManager::GetPassiveItems()), (Ids{"Item_DU_14", "Item_xDUx_20", "Item_DU_33"}));
 }
 
 }  // namespace

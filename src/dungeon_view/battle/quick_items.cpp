@@ -8,6 +8,7 @@
 #include "core/notices.h"
 #include "dungeon/quick_slots.h"
 #include "dungeon/run.h"
+#include "dungeon/run_bag.h"
 #include "dungeon_view/battle/choice/card_faces.h"
 #include "dungeon_view/battle/choice/skill_bar.h"
 #include "dungeon_view/battle/choice/targets.h"
@@ -105,7 +106,7 @@ void ShowQuickItemsInBag(const Node& row, const Action& reopen_bag) {
 }
 
 void OpenItemBuffPanel() {
-    const std::vector<Ref<Item>> dishes = DungeonManager::GetDungeonBuffItems();
+    const std::vector<Ref<Item>> dishes = DungeonManager::GetPassiveItems();
     if (dishes.empty()) return;
     for (const Ref<Item>& dish : dishes) dish->temp = true;
     PresentList(FindOnPage("ItemBuffPanel").Show().Find("ScrollView"), dishes,
