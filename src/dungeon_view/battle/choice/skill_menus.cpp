@@ -92,6 +92,8 @@ void ShowSkillCards(const std::vector<SkillCard>& cards) {
         DrawWheelCard(face.SetActive(index < kPlacesOnWheel), card);
     }
     faces.Child(0).Press();
+    // The bag waits until the wheel is put away.
+    FindOnPage("Status/Bag").SetInteractable(true).OnClick([] {});
     FitPadToCards(wheel, faces.ChildCount());
     wheel.Find("Circle").KillTweens().SetScale(0).TweenScale(kWheelScale, kGrowSeconds);
     faces.KillTweens().SetRotation(180).TweenRotation(0, kSwingSeconds);
