@@ -62,6 +62,7 @@ TEST(BrokenContent, AWrongCellIsReportedWithFileAndRow) {
         {"Reward", "Reward_3", "boss", "100-2<Equip:Weapon_0", "too few"},
         {"Mission", "Mission_1", "start_dialogue", "silence", "no such dialogue"},
         {"Mission", "Mission_2", "goal", "Active_Skill", "nothing feeds"},
+        {"Mission", "Mission_12", "character", "hero", "no draw would count"},
         {"Quest", "Quest_3", "demand", "Item_SP_61/1", "nothing gives Item_SP_61"},
         {"Skill", "Skill_Defence", "description_en", "Guard for {0}.", "other placeholders"},
         {"DreamItem", "DItem_0", "buff", "Stun/1/100", "for ever"},

@@ -238,6 +238,8 @@ void CheckMission(Content& content, const Entry& mission) {
     const std::string goal = mission.Text("goal");
     mission.Require(goal != "Active_Skill" && goal != "None", "nothing feeds this goal");
     mission.Require(goal != "Clear_Area" || mission.Text("parameter") == "0", "only difficulty 0 is on the map");
+    // Only doll draws are counted as they happen; hero draws are credited once, at the start, by what they left.
+    mission.Require(goal != "Lotter" || Contains(mission.Text("character"), "doll"), "no draw would count for it");
     if (mission.id() == "Mission_0") {
         mission.Require(
             mission.Text("location") == "Dungeon_0" && (goal.starts_with("Kill_") || Contains(goal, "Dungeon")),
