@@ -32,6 +32,7 @@ Commands AllCommands(const Options& options) {
     commands["bot tutorial"] = [](Driver& driver, const Arguments& args) {
         PlayTutorial(driver, args.Count() > 0 ? args.Word(0) : "null");
     };
+    commands["bot taps"] = [](Driver& driver, const Arguments&) { PlayTutorial(driver, "null", stdout); };
     commands["bot run"] = [](Driver& driver, const Arguments&) { PlayRun(driver); };
     AddRewardShowings(commands);
     return commands;
