@@ -51,6 +51,10 @@ TEST(BrokenContent, AWrongCellIsReportedWithFileAndRow) {
         {"Monster", "Mon_0", "hp", "lots", "is not a number"},
         {"Monster", "Mon_1", "image", "nobody", "no sprite Monster/nobody"},
         {"Monster", "Mon_763", "passives", "Skill_MonBuff1", "cannot have Skill_MonBuff1"},
+        {"Monster", "Mon_768", "passives", "Skill_MonBuff5", "cannot have Skill_MonBuff5"},
+        {"Monster", "Mon_3", "physical_defence", "4", "physical_defence is too large"},
+        {"Routine", "Routine_Once7", "target", "10", "out of range"},
+        {"Routine", "Routine_Once17", "target", "Mon_9", "Monster.csv has no Mon_9"},
         {"Item", "Item_BA_27", "description", "one, two", "cannot hold a comma"},
         {"Item", "Item_BA_28", "effect_key", "unwritten", "no text unwritten"},
         {"Item", "Item_SP_15", "type", "0", "cannot be special"},
@@ -71,6 +75,9 @@ TEST(BrokenContent, AWrongCellIsReportedWithFileAndRow) {
     for (const Slip& slip : slips) {
         expected.push_back(fmt::format("assets/tables/{}.csv:{}: [^\n]*{}", slip.table, Commit(slip), slip.complaint));
     }
+    // A monster of the later dreams with the health of an early one.
+    Commit({"Monster", "Mon_81", "hp", "60", ""});
+    expected.push_back("assets/tables/Dungeon.csv:[0-9]+: Dungeon_35: [^\n]*hp leaps");
     const std::string faults = FaultsOfTables();
     for (const std::string& fault : expected) EXPECT_THAT(faults, ContainsRegex(fault));
 }

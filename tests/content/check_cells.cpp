@@ -298,7 +298,23 @@ void CheckGoals(Content& content) {
                             "ItemUse", "ItemCompose", "GetEquipRare", "GetEquipStar", "HeroLvl", "GetTalent", "CatLvl",
                             "CatFeed", "DailyClear"})},
            {"location", Or("All", Id("Dungeon"))},
-           {"target", Or("All", ByColumn("event", {{"UseSkill", Id("Skill")}, {"ItemUse", Id("Item")}}, Filled()))},
+           // What each event passes as its target. Only the defence skill reports its use, and one large meal can
+           // jump over a low level of the cat, which is then never reported.
+           {"target", Or("All", ByColumn("event",
+                                         {{"KillMonster", Id("Monster")},
+                                          {"KillBoss", Id("Monster")},
+                                          {"UseSkill", OneOf({"Skill_Defence"})},
+                                          {"ItemUse", Id("Item")},
+                                          {"GetTalent", Id("Talent")},
+                                          {"ItemCompose", OneOf({"Equip", "Item"})},
+                                          {"GetEquipRare", Rarity()},
+                                          {"GetEquipStar", Rarity()},
+                                          {"OpenBox", Whole(0, 3)},
+                                          {"FinishDungeon", Whole(0, 3)},
+                                          {"EnterDungeon", Whole(1)},
+                                          {"HeroLvl", Whole(2)},
+                                          {"CatLvl", Whole(20)}},
+                                         OneOf({"All"})))},
            {"required", Whole(1)},
            {"reward", Tagged({{"Item", Counted(GivenItem())}, {"Energy", Whole(1)}})}});
 }

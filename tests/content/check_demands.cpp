@@ -139,6 +139,17 @@ void CheckStretches(Content& content) {
     }
 }
 
+/// Defence is taken off every hit and grows with the dream's strength alone, so a large base makes a monster that
+/// the hero of its dreams cannot scratch.
+void CheckDefences(Content& content) {
+    constexpr double kMostDefence = 1;
+    for (const Entry& monster : content.Rows("Monster")) {
+        for (const char* column : {"physical_defence", "magic_defence"}) {
+            monster.Require(monster.Number(column) <= kMostDefence, fmt::format("{} is too large", column));
+        }
+    }
+}
+
 /// Monsters that skills bring into a fight, each with a skill that it must not have.
 void CheckSummoned(Content& content) {
     constexpr std::array<std::pair<const char*, const char*>, 8> kSummoned = {{
@@ -155,6 +166,42 @@ void CheckSummoned(Content& content) {
         const Entry* monster = content.Find("Monster", id);
         Content::Require(monster, "Monster", fmt::format("a skill brings in {}", id));
         if (monster) monster->Require(!SkillsOf(content, id).contains(skill), fmt::format("cannot have {}", skill));
+    }
+    // The bubbles and the keys come in twos, and the entourage stands beside its boss.
+    for (const char* id : {"Mon_768", "Mon_770", "Mon_772", "Mon_773"}) {
+        const Entry* monster = content.Find("Monster", id);
+        if (monster) monster->Require(!SkillsOf(content, id).contains("Skill_MonBuff5"), "cannot have Skill_MonBuff5");
+    }
+}
+
+/// From dream 35 on, and again from 45, the rules multiply a monster's health and attack by the dream's place on the
+/// map, so the monsters met there need bases small enough that the step stays a step.
+void CheckStepsAt35And45(Content& content) {
+    constexpr double kLargestStep = 4;
+    const auto strength_of_commons = [&content](int number, const char* column) {
+        const Entry* dream = content.Find("Dungeon", "Dungeon_" + NumberText(number));
+        if (!dream) return 0.0;
+        const int place = number + 1;
+        double factor = 1;
+        if (place > 35) factor *= column == std::string("hp") ? 5 + 3 * (place % 30) : 2 + 2 * (place % 30);
+        if (place > 45) factor *= column == std::string("hp") ? 5 + 5 * (place % 45) : 3 + 3 * (place % 45);
+        double total = 0;
+        int count = 0;
+        for (const std::string& id : dream->List("monsters")) {
+            if (const Entry* monster = content.Find("Monster", id)) total += monster->Number(column), ++count;
+        }
+        return count == 0 ? 0.0 : factor * total / count;
+    };
+    for (const int number : {35, 45}) {
+        const Entry* dream = content.Find("Dungeon", "Dungeon_" + NumberText(number));
+        for (const char* column : {"hp", "attack"}) {
+            const double before = strength_of_commons(number - 1, column);
+            const double after = strength_of_commons(number, column);
+            if (dream && (after > kLargestStep * before || before > kLargestStep * after)) {
+                dream->Report(fmt::format("the monsters' {} leaps from {:.3g} to {:.3g}: shrink their bases", column,
+                                          before, after));
+            }
+        }
     }
 }
 
@@ -266,7 +313,9 @@ void CheckDemands(Content& content) {
         CheckDreamMonsters(content, dream);
     }
     CheckStretches(content);
+    CheckDefences(content);
     CheckSummoned(content);
+    CheckStepsAt35And45(content);
     CheckMonsterSkillsAreUsed(content);
     CheckDreamItems(content);
     CheckShopSizes(content);
