@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "engine/host/host.h"
+#include "engine/scene/stage.h"
 #include "running_shell.h"
 
 namespace {
@@ -27,6 +30,28 @@ TEST_F(PopUps, ToastsOverlapButSpacedOnesAreDropped) {
         PopUpMessageWithGap("hello");
         EXPECT_EQ(Toasts(), 1) << wait;
     }
+}
+
+// A server's message can be long: the toast wraps it over several lines within the screen, and keeps a short one
+// on a single line.
+TEST_F(PopUps, AToastWrapsALongMessageWithinTheScreen) {
+    const auto text_of_toast = [](const std::string& words) {
+        RunFrames(2);  // the last toast is gone
+        PopUpMessage(words);
+        RunFrames(0.5);
+        const std::vector<Node> overlays = ToolCanvas().Children();
+        const auto toast = std::ranges::find_if(
+            overlays, [](const Node& node) { return node.Name() == "PopUpMsg" && node.IsActive(); });
+        return Stage::PixelRect(toast->Find("Text"));
+    };
+    const float line = text_of_toast("Saved.").Size().y;
+    const Rect text = text_of_toast(
+        "The account server could not be reached, so your progress stays on this device until you try again.");
+    const Rect screen = Stage::PixelRect(ToolCanvas());
+    EXPECT_GE(text.min.x, screen.min.x);
+    EXPECT_LE(text.max.x, screen.max.x);
+    EXPECT_GT(text.Size().y, 1.5f * line);
+    EXPECT_THAT(Stage::OverflowingTexts(), testing::IsEmpty());
 }
 
 TEST_F(PopUps, ADialogOpenedByAnAnswerStaysOpen) {
