@@ -4,13 +4,17 @@
 #include "app/wiring.h"
 #include "content/checks.h"
 #include "core/language.h"
+#include "core/red_dots.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/layout/actions.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/screens.h"
+#include "engine/scene/stage.h"
 #include "engine/widgets/text.h"
+#include "missions/routines.h"
 #include "shell/dialogue/conversation_manager.h"
+#include "shell/widgets/red_dot.h"
 
 namespace {
 
@@ -21,6 +25,32 @@ void ReportMissingTexts() {
         const std::string key = attributes.Text("text");
         if (!key.empty() && !Language::Has(key)) attributes.Fail("no text " + key);
     });
+}
+
+// A badge or an update of an undeclared dot is ignored without a word, so every id must be in the table.
+void ReportUndeclaredRedDot(std::string_view id, std::string_view where) {
+    if (!RedDotManager::IsDeclared(id)) Log::Error("the red dot \"{}\" of {} is not declared", id, where);
+}
+
+void ReportUndeclaredBadges(std::string_view screen) {
+    for (const Node& canvas : Stage::Canvases())
+        for (const RedDot* dot : canvas.GetAll<RedDot>()) ReportUndeclaredRedDot(dot->Id(), screen);
+}
+
+// The ids that the rules light and put out.
+void ReportUndeclaredRuleDots() {
+    for (const char* id :
+         {"Bag", "Bless", "DreamItem", "Achievement", "Cat_Gift", "Cat_Feed", "Home_Doll", "status_lvlup",
+          "status_talent", "forge_equip", "forge_item", "market_special_claim", "Offline", "Offline_reward"})
+        ReportUndeclaredRedDot(id, "the rules");
+    for (int i = 0; i < 5; ++i) {
+        ReportUndeclaredRedDot("Cat_Feed_Food" + std::to_string(i), "the cat's food");
+        ReportUndeclaredRedDot("status_equip" + std::to_string(i), "a worn piece");
+    }
+    for (int hero_class = 1; hero_class <= 3; ++hero_class)
+        ReportUndeclaredRedDot("heros_" + std::to_string(hero_class), "a hero");
+    for (const auto& [id, routine] : RoutineManager::dataDict())
+        ReportUndeclaredRedDot("routine_" + std::to_string(routine.group), id);
 }
 
 }  // namespace
@@ -35,6 +65,10 @@ void CheckLayouts() {
     for (const std::string& effect : Assets::List("layouts/Animation/SkillEffects")) {
         Layouts::Load(CutAt(effect, '/').after, tools);
     }
-    for (const char* screen : {"Start", "Home", "Dungeon"}) Screens::LoadNow(screen);
+    ReportUndeclaredRuleDots();
+    for (const char* screen : {"Start", "Home", "Dungeon"}) {
+        Screens::LoadNow(screen);
+        ReportUndeclaredBadges(screen);
+    }
     for (const std::string& action : Actions::Unknown()) Log::Error("{} is no action", action);
 }

@@ -12,6 +12,7 @@ public:
     static void Attach(const Node& node, std::string_view id);
 
     void EraseRedDot() const;
+    const std::string& Id() const { return NodeID; }
 
     void OnCreate() override { Follow(); }
 
