@@ -11,6 +11,7 @@
 #include "engine/base/numbers.h"
 #include "engine/widgets/slider.h"
 #include "home/dream_map.h"
+#include "home/home_page.h"
 #include "items/inventory.h"
 #include "shell/canvases.h"
 #include "shell/details.h"
@@ -51,7 +52,7 @@ void PresentSlot(const Node& slot, int pos) {
     slot.OnClick([open, item, pos] {
         if (item) return ShowSupply(item, pos);
         if (open) return BringItemWindow(pos);
-        ViewManager::PopUpMessage(Format("{0}{1}", Language::Get("unlock_cat_lvl"), GameManager::SupplySlotLevel(pos)));
+        LockedFunction(GameManager::SupplySlotLevel(pos));
     });
 }
 
