@@ -53,6 +53,7 @@ constexpr float kSmallThirdY = -300;
 constexpr Vec2 kHintAbove{0, 148};
 constexpr Vec2 kHintBelow{0, -106};
 constexpr Vec2 kHintBeside{366, 24};
+constexpr float kHintLean = 60;
 
 // Numbers start this share of the way from their slot to the middle, so that none jumps off the screen.
 constexpr float kNumbersInward = 0.25f;
@@ -98,8 +99,11 @@ void PlaceSlot(const Node& slot, const Formation& formation) {
     const bool large = slot.Name() == kLargeSlot;
     const Vec2 anchor = large ? kHeaderAbove : formation.small_header_anchor;
     slot.Find("Header").SetAnchors(anchor, anchor).SetAnchoredPosition({0, large ? formation.large_header_y : 0});
-    PlaceHints(slot.Find("Header"), large ? kHintBeside : anchor == kHeaderAbove ? kHintAbove : kHintBelow);
-    slot.Find("NumBox").SetAnchorX(-kNumbersInward * (formation.origins[index].x + formation.places[index].x));
+    const float x = formation.origins[index].x + formation.places[index].x;
+    // A hint above a side slot leans to the middle, clear of the page's corner buttons.
+    const Vec2 above{x < 0 ? kHintLean : x > 0 ? -kHintLean : 0, kHintAbove.y};
+    PlaceHints(slot.Find("Header"), large ? kHintBeside : anchor == kHeaderAbove ? above : kHintBelow);
+    slot.Find("NumBox").SetAnchorX(-kNumbersInward * x);
 }
 
 // The figure is as large as it wants to be, unless that would take it out of the top of the row.
