@@ -1,7 +1,10 @@
 #include "dungeon_view/screen/page.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "battle/battle_state.h"
 #include "core/game_data.h"
 #include "dungeon/entering.h"
 #include "dungeon/rooms.h"
@@ -177,6 +180,23 @@ TEST_F(Page, APlainTapAfterASwipeOpensWhatTheSwipeCouldNot) {
             driver.Tap("DungeonPage/EventPanel/nobtn");
         MoveInDungeon(2);
     }
+}
+
+TEST_F(Page, EveryRedrawOfAFightRoomRollsItsMonstersAgainAndTheFightTakesTheLast) {
+    Play("prepare room MonsterRoom");
+    MoveInDungeon(0);
+    driver.Wait(1);
+    const MonsterSlots& monsters = GameManager::battle().monstersInBattle;
+    const Fighter first = monsters[0];
+    RefreshDungeonRoom();
+    RefreshDungeonRoom();
+    const Fighter last = monsters[0];
+    EXPECT_NE(last, first);
+
+    driver.Tap(FindOnPage("Content/Monster/FightBtn"));
+    ASSERT_TRUE(driver.WaitFor([] { return GameManager::battle().fighting; }, 3));
+    EXPECT_NE(std::ranges::find(monsters, last), monsters.end());
+    EXPECT_EQ(std::ranges::find(monsters, first), monsters.end());
 }
 
 TEST_F(Page, QuickStepsLeaveTheViewAndTheMapInPlace) {
