@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/stage.h"
@@ -25,7 +27,8 @@ constexpr int kTweens = 50;
 // A frame's update, layout and draw list: 5,000 nodes, 300 of them visible, 50 tweens and a counter that changes.
 void BusyFrame(benchmark::State& state) {
     const Sandbox sandbox;
-    const Node window = BuildLayout(kScreen).Child(0).Show();
+    const Node screen = BuildLayout(kScreen);
+    const Node window = screen.Child(0).Show();
     for (int i = 0; i < kTweens; ++i) window.Child(i).Find("icon").TweenScale(1.2f, 0.5f).Yoyo();
     const Node counter = window.Child(0).Find("row/count");
     DrawList list;
@@ -36,6 +39,12 @@ void BusyFrame(benchmark::State& state) {
         list.clear();
         Stage::Draw(list);
     }
+    // What the figure stands for, so that a change to the screen above cannot quietly make it smaller.
+    state.counters["nodes"] = static_cast<double>(screen.Subtree().size());
+    state.counters["visible"] = static_cast<double>(std::ranges::count_if(screen.Subtree(), &Node::IsVisible));
+    state.counters["drawn"] = static_cast<double>(list.size());
+    state.counters["tweening"] = static_cast<double>(
+        std::ranges::count_if(screen.Subtree(), [](const Node& node) { return node.IsTweening(); }));
 }
 BENCHMARK(BusyFrame)->Unit(benchmark::kMicrosecond);
 

@@ -48,6 +48,10 @@ foreach(script ${play_scripts})
   endforeach()
 endforeach()
 
+add_test(NAME playtest_failures COMMAND ${PROJECT_SOURCE_DIR}/tests/support/play/failures.sh ${PROJECT_BINARY_DIR}
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(playtest_failures PROPERTIES LABELS play)
+
 add_test(NAME real_window COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24"
          ${PROJECT_SOURCE_DIR}/tests/app/real_window.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(real_window PROPERTIES LABELS window TIMEOUT 120)

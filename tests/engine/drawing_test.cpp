@@ -65,6 +65,25 @@ TEST(Text, MarkupNestsAndStrayBracketsAreText) {
     EXPECT_EQ(StripMarkup("1 < 2 <b>and</b> <3>"), "1 < 2 and <3>");
 }
 
+TEST(Text, GapsWidenLettersAndLines) {
+    const TextStyle plain{.size = 40, .horizontal = HorizontalAlign::Left};
+    TextStyle spaced = plain;
+    spaced.extra_letter_gap = 10;
+    spaced.extra_line_gap = 30;
+    const auto pens = [](const TextStyle& style) {
+        std::vector<Vec2> pens;
+        for (const PlacedCharacter& character : TextBlock("ab\ncd", style, {}).layout()->characters)
+            pens.push_back(character.pen);
+        return pens;
+    };
+    const std::vector<Vec2> before = pens(plain);
+    const std::vector<Vec2> after = pens(spaced);
+    ASSERT_EQ(after.size(), 5u);
+    EXPECT_NEAR(after[1].x - before[1].x, 10, 0.01);
+    EXPECT_NEAR(after[3].x, before[3].x, 0.01);  // a new line starts at the left edge again
+    EXPECT_NEAR(after[3].y - before[3].y, 30, 0.01);
+}
+
 TEST(Renderer, SlicesKeepTheirWidthWhileThePictureStretches) {
     const Sprite sprite = StripedSprite();
     EXPECT_EQ(DrawImage({sprite}).At(10, 50), kRedPixel);

@@ -34,6 +34,7 @@ TEST(Format, FillsEveryKindOfPlaceholder) {
     EXPECT_EQ(Format("{1} {0:N0} {0:n0}", -1234567.5, "gold"), "gold -1,234,568 -1,234,568");
     EXPECT_EQ(Format("{0:F2} {1:f0} {2:F0} {3:N0} {4:F2}", 2.675, -0.4, 0.5, 999.5, 0), "2.68 0 1 1,000 0.00");
     EXPECT_EQ(Format("{0:D2}:{1:d} {2:S} {2:N0} {{x}}", 5, 7, "1234"), "05:7 1234 1234 {x}");
+    EXPECT_EQ(Format("{0:d2} {0:D} {1:s} {1:S} {2:s}", 123, 1.5, "a{0}b"), "123 123 1.5 1.5 a{0}b");
     EXPECT_EQ(Format("{1}", 0), "{1}");
     EXPECT_NE(TakeLoggedErrors(), "");
 }

@@ -49,6 +49,33 @@ TEST(Scene, PathsFindHiddenNodesAndAMissingOneIsOneError) {
     EXPECT_EQ(TakeLoggedErrors(), "no node \"nothing\" under Canvas/Page\n");
 }
 
+TEST(Scene, ATagFindsOnlyShownNodesUnlessAskedForHiddenOnes) {
+    const Node page =
+        BuildLayout(R"(<node hidden="true"><text tag="CoinNum"/><node><text tag="CoinNum"/></node></node>)");
+    EXPECT_TRUE(Stage::FindTagged("CoinNum").empty());
+    EXPECT_EQ(Stage::FindTagged("CoinNum", true).size(), 2u);
+    page.Show().Child(1).Hide();
+    EXPECT_EQ(Stage::FindTagged("CoinNum"), std::vector{page.Child(0)});
+}
+
+TEST(Scene, PlacesByAnchorsPivotOffsetsAndTurnedParents) {
+    const Node parent = BuildLayout(R"(<node size="400,200"><node/></node>)");
+    const Node node = parent.Child(0).SetAnchors({0, 0}, {1, 1}).SetOffsets({10, 20}, {-30, -40});
+    EXPECT_EQ(node.Size(), (Vec2{360, 140}));
+    EXPECT_EQ(node.SizeDelta(), (Vec2{-40, -60}));
+    EXPECT_EQ(node.AnchoredPosition(), (Vec2{-10, -10}));
+    node.SetPivot({0, 1});
+    EXPECT_EQ(node.LocalPosition(), (Vec2{-210, 90}));
+
+    parent.SetRotation(90).SetScale({2, -1});
+    node.SetWorldPosition({1, 2});
+    EXPECT_NEAR(node.WorldPosition().x, 1, 1e-4);
+    EXPECT_NEAR(node.WorldPosition().y, 2, 1e-4);
+    // Turned a quarter, the parent's x runs up the world, doubled, and its mirrored y runs right.
+    EXPECT_NEAR(node.LocalPosition().x, 100, 1e-3);
+    EXPECT_NEAR(node.LocalPosition().y, 100, 1e-3);
+}
+
 TEST(Scene, ADestroyedNodeLeavesAtOnceAndIsFreedAtTheFramesEnd) {
     const Node list = BuildLayout(R"(<node><repeat count="3"><node name="row$i"/></repeat></node>)");
     const Node second = list.Child(1);

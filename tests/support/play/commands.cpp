@@ -54,6 +54,7 @@ void RunScript(Driver& driver, const Commands& commands, std::istream& script, c
         if (Trim(line).empty() || Trim(line).starts_with('#')) continue;
         try {
             RunLine(driver, commands, WordsOf(line));
+            Driver::CheckLog();
         } catch (const StepFailure& failure) {
             throw StepFailure(fmt::format("{}:{}: {}: {}", name, number, Trim(line), failure.what()));
         }

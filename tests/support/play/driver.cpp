@@ -36,11 +36,6 @@ bool Reaches(Vec2 pixel, const Node& node) {
                    : Stage::HitAt(pixel).IsInside(node);
 }
 
-void FailOnLoggedErrors() {
-    const std::string errors = TakeLoggedErrors();
-    if (!errors.empty() && !std::getenv("ORVULAN_KEEP_GOING")) throw StepFailure("the game logged:\n" + errors);
-}
-
 bool IsInView(const Node& node) { return !Stage::PixelRect(node).Intersection({{}, Stage::PixelSize()}).IsEmpty(); }
 
 }  // namespace
@@ -141,9 +136,14 @@ void Driver::Shot(const Files::Path& file) {
     Step(0);
 }
 
+void Driver::CheckLog() {
+    const std::string errors = TakeLoggedErrors();
+    if (!errors.empty() && !std::getenv("ORVULAN_KEEP_GOING")) throw StepFailure("the game logged:\n" + errors);
+}
+
 void Driver::Quit() {
     application_->Quit();
-    FailOnLoggedErrors();
+    CheckLog();
 }
 
 void Driver::Restart(double seconds) {
@@ -170,7 +170,7 @@ void Driver::Launch() {
 void Driver::Step(double seconds, std::optional<InputEvent> event) {
     if (Http::IsBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     MainLoop::Step(seconds, {event ? &*event : nullptr, event ? 1U : 0U});
-    FailOnLoggedErrors();
+    CheckLog();
     if (Host::IsQuitting()) Restart();  // as its player would
 }
 

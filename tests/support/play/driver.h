@@ -45,6 +45,9 @@ public:
 
     void Shot(const Files::Path& file);
 
+    /// Fails if the game has logged an error since the last look, also in a step that let no time pass.
+    static void CheckLog();
+
     void Quit();
     /// Quits, lets the time pass and launches again.
     void Restart(double seconds = 0);
