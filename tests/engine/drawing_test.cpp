@@ -71,9 +71,9 @@ TEST(Text, GapsWidenLettersAndLines) {
     spaced.extra_letter_gap = 10;
     spaced.extra_line_gap = 30;
     const auto pens = [](const TextStyle& style) {
+        const TextBlock block("ab\ncd", style, {});
         std::vector<Vec2> pens;
-        for (const PlacedCharacter& character : TextBlock("ab\ncd", style, {}).layout()->characters)
-            pens.push_back(character.pen);
+        for (const PlacedCharacter& character : block.layout()->characters) pens.push_back(character.pen);
         return pens;
     };
     const std::vector<Vec2> before = pens(plain);
