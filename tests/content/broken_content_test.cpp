@@ -121,11 +121,13 @@ TEST(BrokenContent, AWrongLayoutIsReportedWithFileAndLine) {
         <button text="unwritten"/>
         <button on-click="Vanish"/>
     </canvas>)");
+    Assets::Override("OrvulanConversation", "cameo\n1,Hero_2#Seren#1#none#Hello>1\n@\n");
     CheckLayouts();
     const std::string faults = TakeLoggedErrors();
     EXPECT_THAT(faults, ContainsRegex("start/screen.xml:2: [^\n]*no sprite UI/nothing"));
     EXPECT_THAT(faults, ContainsRegex("start/screen.xml:3: [^\n]*no text unwritten"));
     EXPECT_THAT(faults, HasSubstr("start/screen.xml:4: Vanish is no action"));
+    EXPECT_THAT(faults, HasSubstr("dialogue.xml:1: Hero_2 speaks in the scene cameo but has no figure"));
 }
 
 }  // namespace

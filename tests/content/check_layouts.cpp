@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include "app/startup.h"
@@ -14,6 +15,7 @@
 #include "engine/widgets/text.h"
 #include "missions/routines.h"
 #include "shell/dialogue/conversation_manager.h"
+#include "shell/dialogue/script.h"
 #include "shell/widgets/red_dot.h"
 
 namespace {
@@ -53,6 +55,27 @@ void ReportUndeclaredRuleDots() {
         ReportUndeclaredRedDot("routine_" + std::to_string(routine.group), id);
 }
 
+/// A doll, a hero or a monster who speaks stands on the dialogue's stage, in a figure of its own. Others, like Nan,
+/// are only heard.
+void CheckSpeakersHaveFigures(const Node& tools) {
+    const Node stage = tools.TryFind("AdjustFrame/DialogWindow/ImagePanel");
+    if (!stage) return Log::Error("assets/layouts/tool/dialogue.xml:1: the dialogue window has no ImagePanel");
+    std::set<std::string> reported;
+    for (const auto& [scene, lines] : ReadScenes(Assets::ReadText("OrvulanConversation").value_or(""))) {
+        for (const std::string& text : lines) {
+            const auto line = DialogueLine::Parse(text);
+            if (!line || !(line->speaker.starts_with("Doll_") || line->speaker.starts_with("Hero_") ||
+                           line->speaker.starts_with("Mon_"))) {
+                continue;
+            }
+            if (!stage.TryFind(line->speaker) && reported.insert(line->speaker).second) {
+                Log::Error("assets/layouts/tool/dialogue.xml:1: {} speaks in the scene {} but has no figure",
+                           line->speaker, scene);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void CheckLayouts() {
@@ -70,5 +93,6 @@ void CheckLayouts() {
         Screens::LoadNow(screen);
         ReportUndeclaredBadges(screen);
     }
+    CheckSpeakersHaveFigures(tools);
     for (const std::string& action : Actions::Unknown()) Log::Error("{} is no action", action);
 }
