@@ -94,6 +94,11 @@ void AddPlayerCommands(Commands& commands, const Files::Path& gallery) {
         {"shot", [](Driver& driver, Args args) { driver.Shot(args.Word(0)); }},
         {"gallery", [gallery](Driver& driver, Args args) { Gallery(driver, args, gallery); }},
         {"restart", [](Driver& driver, Args args) { driver.Restart(args.Number(0, 0)); }},
+        {"resize",
+         [](Driver& driver, Args args) {
+             Stage::Resize({static_cast<float>(args.Whole(0)), static_cast<float>(args.Whole(1))});
+             driver.Wait(0);
+         }},
         {"kill", [](Driver& driver, Args args) { driver.KillAndRestart(args.Number(0, 0)); }},
         {"monkey", [](Driver& driver, Args args) { Monkey(driver, args.Whole(0)); }},
         {"host adverts", HostSwitch(&Host::Behaviour::adverts_load)},
