@@ -58,6 +58,28 @@ TEST_F(ScreenSwitching, ALoadBegunInsideAMaskTransitionKeepsTheMask) {
     EXPECT_EQ(Tool("AdjustFrame/LoadingMask").Opacity(), 1);
 }
 
+TEST_F(ScreenSwitching, AMaskHidesItselfOnlyWhenAskedAndNeverHidesALaterOne) {
+    const Node mask = Tool("AdjustFrame/LoadingMask");
+    int hidden = 0;
+    ViewManager::ShowLoadingMask("wait", 0.5f, -1, [&] { ++hidden; });
+    RunFrames(2);
+    EXPECT_TRUE(mask.IsActive());
+    EXPECT_EQ(mask.GetColor().a, 0.5f);
+
+    ViewManager::ShowLoadingMask("wait", 0.5f, 0.5f, [&] { ++hidden; });
+    RunFrames(0.4);
+    EXPECT_TRUE(mask.IsActive());
+    RunFrames(0.2);
+    EXPECT_FALSE(mask.IsActive());
+    EXPECT_EQ(hidden, 1);
+
+    ViewManager::ShowLoadingMask("wait", 0.5f, 0.5f, [&] { ++hidden; });
+    ViewManager::ShowLoadingMask("LOADING...", 1);
+    RunFrames(1);
+    EXPECT_TRUE(mask.IsActive());
+    EXPECT_EQ(hidden, 1);
+}
+
 TEST_F(ScreenSwitching, FitsTheFramesToTheWindow) {
     EXPECT_FALSE(MainCanvas().TryFind("leftInterset"));
     Stage::Resize({1536, 2048});
