@@ -55,9 +55,6 @@ set_tests_properties(playtest_failures PROPERTIES LABELS play)
 add_test(NAME real_window COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24"
          ${PROJECT_SOURCE_DIR}/tests/app/real_window.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(real_window PROPERTIES LABELS window TIMEOUT 120)
-add_test(NAME tutorial_in_window COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24"
-         ${PROJECT_SOURCE_DIR}/tests/app/tutorial_in_window.sh ${PROJECT_BINARY_DIR})
-set_tests_properties(tutorial_in_window PROPERTIES LABELS window TIMEOUT 300)
 
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 add_executable(benchmarks ${bench_sources})

@@ -2,6 +2,7 @@
 # Follows the tutorial in the game's real window, from the start page of a first launch to the first floor of the first
 # dream, clicking with a real pointer where the play driver's bot taps. The bot waits until each tap would do the same
 # however late it came; here every click comes a little later than there, since a real frame takes longer.
+# It takes as long as the tutorial, some three minutes, so `./check window` runs it and the other tests do not.
 # With ORVULAN_GALLERY set and xwd at hand, it keeps a picture of the window before each click.
 set -euo pipefail
 build=$1
