@@ -65,6 +65,37 @@ TEST_F(HeroChoice, ADollsSkillPutAsideForAutoBattleOrAnItemIsForgotten) {
     EXPECT_EQ(Carried("Item_BA_27"), 1);
 }
 
+TEST_F(HeroChoice, CardsThatCannotBePlayedSayWhyAndDoNothingElse) {
+    Play("give skill Skill_HeavyHit\n give skill Skill_DoubleHit");
+    Stage("MonsterRoom Mon_1");
+    Play("set fighters-hp 100000\n set mp 5");
+    DungeonManager::data().D_run_R = 0;
+    DungeonManager::data().hero->GetSkillWithID(SkillType::Skill_HeavyHit)->coolDownLeft = 2;
+    OpenChoice();
+
+    struct Case {
+        const char* card;
+        std::string mark;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {"Skill_HeavyHit", Language::Get("info_42") + ":2" + Language::Get("info_38"),
+         Language::Get("info_43") + "\n2" + Language::Get("info_38")},
+        {"Skill_DoubleHit", Language::Get("info_41"), Language::Get("info_41")},
+        {"flee", "", Language::Get("info_40")},
+    };
+    for (const auto& [card, mark, toast] : cases) {
+        SCOPED_TRACE(card);
+        const Node face = FindOnPage("Battleground/quickUseBar/ScrollView/Viewport/Content").Find(card);
+        EXPECT_EQ(face.Find("cd").IsActive() ? face.Find("cd").GetText() : "", mark);
+        driver.Tap(face.Find("icon"));
+        EXPECT_EQ(driver.Visible("PopUpMsg").GetText(), toast);
+        EXPECT_FALSE(Shown("Battleground/Skill_bar"));
+        EXPECT_TRUE(battle().playerTurn);
+        driver.Wait(2);
+    }
+}
+
 TEST_F(HeroChoice, TheScrollCardOffersEachScrollLikeASkillAndCanBePutBack) {
     Play("give run Skill_FireBall 2\n give run Skill_HeavyHit");
     Stage("MonsterRoom Mon_1");
