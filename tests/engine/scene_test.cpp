@@ -149,6 +149,27 @@ TEST(Scene, AComponentsSequenceEndsWhenHiddenAndANodesWhenDestroyed) {
     EXPECT_EQ(by_node, 2);
 }
 
+Sequence EndOwnerAndGoOn(Node node, std::string* trace, bool destroy) {
+    *trace += 'a';
+    destroy ? node.Destroy() : static_cast<void>(node.StopSequences());
+    *trace += 'b';
+    co_await Seconds(0.1);
+    *trace += 'c';
+}
+
+TEST(Scene, ASequenceMayStopOrDestroyItsOwnerFromInside) {
+    for (const bool destroy : {false, true}) {
+        std::string trace;
+        int others = 0;
+        const Node node = BuildLayout("<node/>");
+        node.Run(Count(&others));
+        node.Run(EndOwnerAndGoOn(node, &trace, destroy));
+        PassTime(1);
+        EXPECT_EQ(trace, "ab") << destroy;
+        EXPECT_EQ(others, 0) << destroy;
+    }
+}
+
 TEST(Scene, DrawsInSiblingOrderUnlessSortedAndClipsToMasks) {
     BuildLayout(R"(<mask size="200" opacity="0.5">
         <image color="#F00" order="1"/> <image color="#0F0"/> <image color="#00F"/>
