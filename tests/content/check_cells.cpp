@@ -1,4 +1,5 @@
 // The grammar of every table. docs/CONTENT.md says what the columns mean.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -231,12 +232,20 @@ void CheckTalentTrees(Content& content) {
     const Rule talents = ListOf(',', Id("Talent"), 3, 3);
     int number = 0;
     bool in_tree = false;
+    // Both gifts of opening blessings write the one gift note of a run, so a tree offers only one of them.
+    std::set<std::string> gifts;
     for (const std::string& line : Split(Assets::ReadText("CSV/TalentTree").value_or(""), "\n")) {
         const Entry row(Row("assets/tables/TalentTree.csv", ++number, "tree", {}), {});
         if (line.empty()) continue;
         const Rule& rule = !in_tree ? heading : line.starts_with("Center") ? skill : talents;
+        if (!in_tree) gifts.clear();
         in_tree = line != "@";
         if (in_tree) rule({content, row, "line", line});
+        for (const std::string& talent : Split(line, ",")) {
+            if (talent != "Talent_Gift" && talent != "Talent_Gift2") continue;
+            gifts.insert(talent);
+            row.Require(gifts.size() < 2, "Talent_Gift and Talent_Gift2 share a tree");
+        }
     }
 }
 
