@@ -20,15 +20,24 @@ command -v xwd >/dev/null || shots=
 SDL_AUDIODRIVER=none "$build/orvulan" --saves "$saves" --size "$size" &
 game=$!
 window=$(xdotool search --sync --onlyvisible --name '^Orvulan$')
+
+picture() {
+  # A picture of the window alone comes out in the wrong colours; one of the whole screen does not.
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xwd -root -silent | xwdtopnm 2>/dev/null | pnmcut -left "$X" -top "$Y" -width "$WIDTH" -height "$HEIGHT" |
+    pnmtopng >"$shots/$1.png"
+}
+
 count=0
 while read -r x y seconds; do
   sleep "$(awk -v s="$seconds" 'BEGIN { print s * 1.2 + 0.4 }')"
   count=$((count + 1))
-  [[ -z $shots ]] || xwd -id "$window" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shots/$(printf 'tutorial-%02d' "$count").png"
+  [[ -z $shots ]] || picture "$(printf 'tutorial-%02d' "$count")"
   xdotool mousemove --window "$window" "$x" "$y" sleep 0.1 click 1
 done <"$saves/taps"
 sleep 3
-[[ -z $shots ]] || xwd -id "$window" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shots/tutorial-first-floor.png"
+[[ -z $shots ]] || picture tutorial-first-floor
 kill -TERM "$game"
 wait "$game"
 
