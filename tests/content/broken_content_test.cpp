@@ -54,6 +54,7 @@ TEST(BrokenContent, AWrongCellIsReportedWithFileAndRow) {
         {"Monster", "Mon_768", "passives", "Skill_MonBuff5", "cannot have Skill_MonBuff5"},
         {"Monster", "Mon_3", "physical_defence", "4", "physical_defence is too large"},
         {"Routine", "Routine_Once7", "target", "10", "out of range"},
+        {"Doll", "Doll_2", "skill", "Skill_BigHit", "is no doll's skill"},
         {"Routine", "Routine_Once17", "target", "Mon_9", "Monster.csv has no Mon_9"},
         {"Item", "Item_BA_27", "description", "one, two", "cannot hold a comma"},
         {"Item", "Item_BA_28", "effect_key", "unwritten", "no text unwritten"},

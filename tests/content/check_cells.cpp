@@ -104,7 +104,11 @@ void CheckDolls(Content& content) {
            {"damage_type", Damage()},
            {"max_hp physical_attack magic_attack physical_defence magic_defence speed dodge start_fuel fuel_recovery",
             Pair(Decimal(), '/', Decimal())},
-           {"skill", Optional(Id("Skill"))},
+           {"skill", All({Id("Skill"),
+                          [](const Cell& cell) {
+                              const Entry* skill = cell.content.Find("Skill", cell.text);
+                              cell.Require(!skill || skill->Text("user") == "2", "is no doll's skill");
+                          }})},
            {"element", Element()}});
     Check(content, "DollFavourBuff", {{"id", Id("Doll")}, {"stage_1 stage_2 stage_3 stage_4 stage_5", Id("Skill")}});
 }
