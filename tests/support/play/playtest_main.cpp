@@ -4,9 +4,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "dungeon/preparation/dream_choice.h"
 #include "engine/base/clock.h"
 #include "support/play/commands.h"
 #include "support/play/run_bot.h"
+#include "support/play/story_bot.h"
 #include "support/play/tutorial_bot.h"
 #include "support/sandbox.h"
 
@@ -34,6 +36,9 @@ Commands AllCommands(const Options& options) {
     };
     commands["bot taps"] = [](Driver& driver, const Arguments&) { PlayTutorial(driver, "null", stdout); };
     commands["bot run"] = [](Driver& driver, const Arguments&) { PlayRun(driver); };
+    commands["bot story"] = [](Driver& driver, const Arguments& args) {
+        PlayStory(driver, args.Count() > 0 ? args.Whole(0) : DungeonManager::kMapDreams);
+    };
     AddRewardShowings(commands);
     return commands;
 }

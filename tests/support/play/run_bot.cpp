@@ -119,10 +119,10 @@ class RunBot {
 public:
     explicit RunBot(Driver& driver) : driver_(driver) {}
 
-    void EnterDream() {
+    void EnterDream(std::optional<int> dream) {
         ActUntil([] { return Driver::TapPoint(FindForScript(kBed)).has_value(); }, &RunBot::AnswerPanel);
         driver_.Tap(kBed);
-        for (int number = NewestOpenDream(); !OpenDreamIfAffordable(number) && number > 0; --number) {
+        for (int number = dream.value_or(NewestOpenDream()); !OpenDreamIfAffordable(number) && number > 0; --number) {
             TapWhenReady("DreamMap-ENV/DreamDetail/BackBtn");
         }
         while (!CanAffordEntry()) driver_.Wait(kEnergyWait);
@@ -294,10 +294,10 @@ private:
 
 }  // namespace
 
-void PlayRun(Driver& driver) {
+void PlayRun(Driver& driver, std::optional<int> dream) {
     RunBot bot(driver);
     try {
-        if (!IsRunOpen()) bot.EnterDream();
+        if (!IsRunOpen()) bot.EnterDream(dream);
         bot.Play();
     } catch (const StepFailure& failure) {
         throw StepFailure(failure.what() + bot.Trail());

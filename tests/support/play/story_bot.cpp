@@ -1,0 +1,384 @@
+#include "support/play/story_bot.h"
+
+#include <algorithm>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "companions/clip_draws.h"
+#include "companions/doll_growth.h"
+#include "companions/doll_team.h"
+#include "companions/dolls.h"
+#include "companions/orvulan.h"
+#include "core/energy.h"
+#include "core/game_data.h"
+#include "core/player_data.h"
+#include "dungeon/dream_economy.h"
+#include "dungeon/dreams.h"
+#include "dungeon/preparation/dream_choice.h"
+#include "engine/base/clock.h"
+#include "heroes/equip_growth.h"
+#include "heroes/hero_growth.h"
+#include "heroes/power_index.h"
+#include "heroes/talent_learning.h"
+#include "heroes/upgrade_checks.h"
+#include "heroes/wearing.h"
+#include "home/door.h"
+#include "items/inventory.h"
+#include "items/item_use.h"
+#include "items/recipe_book.h"
+#include "items/smithing.h"
+#include "missions/mission_catalogue.h"
+#include "missions/mission_progress.h"
+#include "missions/story.h"
+#include "shell/screens.h"
+#include "support/play/node_paths.h"
+#include "support/play/run_bot.h"
+#include "support/play/tutorial_bot.h"
+
+namespace {
+
+using DungeonManager::kMapDreams;
+using Goal = MissionGoal;
+
+constexpr double kPause = 0.35;
+constexpr int kMostPauses = 400;
+constexpr int kMostHandIns = 8;
+/// Past this, a dream is no longer a challenge but a wall.
+constexpr double kLongestDreamDays = 30;
+constexpr int kHardDifficulty = 1;
+
+constexpr char kBed[] = "HomePage/bg/HomeBtn-Middle/sleep";
+constexpr char kMissionStrip[] = "HomePage/BotLine/mission/icon";
+
+/// What closes whatever the home shows after a chore, a hand-in or a run, in the order tried.
+constexpr const char* kAnswers[] = {
+    "DialogWindow/ChoosePanel/1", "DialogWindow",        "ClaimItemPanel/OkBtn",          "PopUpWindow/Info/OKBtn",
+    "PopUpWindow/Info/YesBtn",    "MissionWindow/OkBtn", "TempHomePage/BotLine/Continue",
+};
+constexpr std::string_view kWaysOut[] = {"BackBtn", "closeBtn", "cancelBtn"};
+
+/// The goals that only a run through the mission's own dream can meet.
+constexpr Goal kGoalsInTheirDream[] = {Goal::Kill_Monster,      Goal::Kill_MonsterSP, Goal::Clear_Dungeon,
+                                       Goal::Monster_Item,      Goal::Boss_Item,      Goal::Have_Item,
+                                       Goal::Reach_DungeonFloor};
+
+/// Coins kept back from the dolls and the equipment for the hero's next levels.
+constexpr double kCoinReserveShare = 0.3;
+
+bool IsCleared(int number) { return DataManager::GetDream(DungeonManager::DreamId(number)).firstPass; }
+
+int ClearedDreams() {
+    int cleared = 0;
+    while (cleared < kMapDreams && IsCleared(cleared)) ++cleared;
+    return cleared;
+}
+
+double Coins() { return DataManager::GetCoinNum(); }
+
+class StoryBot {
+public:
+    explicit StoryBot(Driver& driver) : driver_(driver), start_(Clock::Now()) {}
+
+    void Play(int dreams) {
+        if (GameManager::data().toturIndex != "null") {
+            PlayTutorial(driver_, "null");
+            PlayRun(driver_);
+        } else {
+            noted_ = ClearedDreams();
+        }
+        Note();
+        while (!IsDone(dreams)) {
+            Settle();
+            DoChores();
+            HandInMissions();
+            if (IsDone(dreams)) break;
+            const int dream = ChooseDream();
+            if (Day() - dream_started_ > kLongestDreamDays) {
+                throw StepFailure(fmt::format(
+                    "dream {} still stands after {:.0f} days and {} attempts, at power {:.0f}", ClearedDreams() + 1,
+                    kLongestDreamDays, attempts_[ClearedDreams()], DataManager::Get_team_power()));
+            }
+            ComeBackWithEnergy();
+            Settle();
+            ++attempts_[dream];
+            PlayRun(driver_, dream);
+            Note();
+        }
+        if (dreams >= kMapDreams) OpenTheDoor();
+        fmt::print("the story {} on day {}, after {} runs\n", GameManager::IsStoryOver() ? "is over" : "goes on", Day(),
+                   runs_);
+    }
+
+private:
+    bool IsDone(int dreams) const {
+        if (ClearedDreams() < dreams) return false;
+        if (dreams < kMapDreams) return true;
+        return GameManager::IsStoryOver() && DataManager::OpenAreas(kHardDifficulty) > 0;
+    }
+
+    int Day() const { return static_cast<int>((Clock::Now() - start_).TotalDays()) + 1; }
+
+    /// Prints the dreams that the last run cleared.
+    void Note() {
+        ++runs_;
+        for (int cleared = ClearedDreams(); noted_ < cleared; ++noted_) {
+            fmt::print("dream {:2}  day {:3}  sitting {:3}  attempts {:3}  power {:8.0f}  {}\n", noted_ + 1, Day(),
+                       sittings_, std::max(attempts_[noted_], 1), DataManager::Get_team_power(), Growth());
+            dream_started_ = Day();
+        }
+        std::fflush(stdout);
+    }
+
+    /// The hero's level and star, the cat's level, the dolls' levels, the worn pieces' levels, the coins and the gems.
+    static std::string Growth() {
+        const HeroData& hero = DataManager::CurHero();
+        std::string dolls;
+        for (const Ref<Doll>& doll : DataManager::data().dollsTeam) {
+            if (doll) dolls += fmt::format("{}{:.0f}", dolls.empty() ? "" : "/", doll->lvl);
+        }
+        std::string pieces;
+        for (const Ref<Equipment>& piece : hero.equipOnBody) {
+            if (piece) pieces += fmt::format("{}{}*{}", pieces.empty() ? "" : "/", piece->E_level, piece->E_Star);
+        }
+        return fmt::format("hero {}*{}  cat {:.0f}  dolls {}  pieces {}  coins {:.0f}  gems {:.0f}", hero.Level,
+                           hero.Star, OrvulanManager::data().Level, dolls.empty() ? "-" : dolls,
+                           pieces.empty() ? "-" : pieces, Coins(), DataManager::GetGemNum());
+    }
+
+    /// The mission's own dream while its goal needs it, else the first dream not yet cleared.
+    int ChooseDream() const {
+        const MissionRow& mission = MissionManager::Current();
+        const int frontier = std::min(ClearedDreams(), kMapDreams - 1);
+        if (!GameManager::HasMission() || std::ranges::count(kGoalsInTheirDream, mission.goal) == 0) return frontier;
+        for (int number = 0; number <= frontier; ++number) {
+            if (DungeonManager::DreamId(number) == mission.location) return number;
+        }
+        return frontier;
+    }
+
+    /// Quits and comes back once there is energy enough for a run.
+    void ComeBackWithEnergy() {
+        const int short_by = DataManager::EnterDungeonEnergyCost() - DataManager::data().energy;
+        if (short_by <= 0) return;
+        ++sittings_;
+        driver_.Restart(short_by * GameManager::kMinutesPerEnergy * 60.0 + 1);
+    }
+
+    /// Answers what the home shows until its bed can be tapped.
+    void Settle() {
+        for (int pauses = 0; !IsHomeIdle(); ++pauses) {
+            if (pauses == kMostPauses) throw StepFailure("the home page never came back" + Trail());
+            if (!Answer()) BackOut();
+            driver_.Wait(kPause);
+        }
+    }
+
+    static bool IsHomeIdle() {
+        return ViewManager::IsHomeLoaded() && DataManager::data().inDungeon == 0 &&
+               Driver::TapPoint(FindForScript(kBed)).has_value();
+    }
+
+    bool Answer() {
+        if (Driver::TapPoint(FindForScript("StartPage/startButton"))) {
+            if (!FindForScript("StartPage/policy/check").IsVisible()) Tap("StartPage/policy/checkButton");
+            return Tap("StartPage/startButton");
+        }
+        return std::ranges::any_of(kAnswers, [&](const char* path) { return Tap(path); });
+    }
+
+    void BackOut() {
+        for (const Node& control : Driver::Controls()) {
+            if (std::ranges::count(kWaysOut, control.Name()) > 0 && Tap(control)) return;
+        }
+    }
+
+    bool Tap(const Node& node) {
+        if (!Driver::TapPoint(node) || !node.IsInteractable()) return false;
+        driver_.Tap(node);
+        return true;
+    }
+    bool Tap(const std::string& path) { return Tap(FindForScript(path)); }
+
+    static std::string Trail() {
+        std::string trail = "\nwithin reach:";
+        for (const Node& control : Driver::Controls()) trail += "\n  " + PathForScript(control);
+        return trail;
+    }
+
+    /// Hands in what is done and takes up what follows, from the mission strip, as a player would.
+    void HandInMissions() {
+        for (int hand_ins = 0; hand_ins < kMostHandIns; ++hand_ins) {
+            const bool finished = GameManager::HasMission() && GameManager::IfMissionFinished();
+            const bool waiting = !GameManager::HasMission() && !GameManager::IsStoryOver();
+            if (!finished && !waiting) return;
+            driver_.Tap(kMissionStrip);
+            driver_.Wait(kPause);
+            Settle();
+            DoMissionChores();
+        }
+    }
+
+    // --- The home's growth, by its rules
+
+    void DoChores() {
+        FeedTheCat();
+        GrowTheHero();
+        LearnTalents();
+        DoMissionChores();
+        WearAndGrowEquipment();
+        SpendGems();
+        RaiseDolls();
+        GrowTheHero();
+        Settle();
+    }
+
+    /// Gems go to clips: the hero's while its next level or star waits on them, the dolls' otherwise.
+    void SpendGems() {
+        if (OrvulanManager::data().Level < ClipDraws::kCatLevel) return;
+        while (DataManager::GetGemNum() >= ClipDraws::kGemsPerClip) {
+            const bool hero_waits = GameManager::IsHeroExpFull() && !GameManager::IsHeroAtLevelCap();
+            if (ClipDraws::Draw(hero_waits ? ClipDraws::Kind::Hero : ClipDraws::Kind::Doll, 1).empty()) return;
+            if (hero_waits) GrowTheHero();
+        }
+    }
+
+    /// What the current mission asks that no run gives.
+    void DoMissionChores() {
+        if (!GameManager::HasMission()) return;
+        const MissionRow& mission = MissionManager::Current();
+        if (mission.goal == Goal::Lotter && !GameManager::IfMissionFinished()) {
+            ClipDraws::Draw(ClipDraws::Kind::Doll, 1);
+        }
+        if (mission.goal == Goal::Forge && !GameManager::IfMissionFinished()) {
+            Craft(mission.demand.subject == "Item" ? Workshop::Items : Workshop::Equipment);
+        }
+        Settle();
+    }
+
+    void FeedTheCat() {
+        for (int kind = 0; kind < OrvulanManager::kFoodKinds; ++kind) {
+            const Ref<Item> food = DataManager::GetItem(fmt::format("CatFood_{}", kind));
+            if (food && food->num > 0) ItemManager::UseItemAtHome(*food);
+        }
+    }
+
+    void GrowTheHero() {
+        while (GameManager::Can_lvl_up_hero() && !GameManager::IsHeroAtLevelCap() && GameManager::BuyHeroLevel()) {
+        }
+        while (GameManager::Can_star_up_hero() && Coins() >= GameManager::HeroStarCoins() &&
+               GameManager::StarUpHero()) {
+        }
+    }
+
+    void LearnTalents() {
+        for (bool learned = true; learned;) {
+            learned = false;
+            for (const TreeRowState& row : CurHeroTree()) {
+                for (const TreeNode& node : row.nodes) {
+                    const int cost = row.is_centre ? kSkillPoints : kTalentPoints;
+                    if (!node.CanBeLearned() || DataManager::CurHero().TalentPoint < cost) continue;
+                    if (row.is_centre) {
+                        GameManager::GetSkill(node.id, cost, node.route);
+                    } else {
+                        GameManager::GetTalent(node.id, cost, node.route);
+                    }
+                    learned = true;
+                }
+            }
+        }
+    }
+
+    /// Spare pieces feed the worn ones; a piece that could give a worn one its next star is kept for that.
+    void WearAndGrowEquipment() {
+        GameManager::AutoEquip();
+        const auto worn = [] { return DataManager::CurHero().equipOnBody; };
+        for (const Ref<Equipment>& piece : worn()) {
+            if (!piece) continue;
+            const EquipFeeds feeds = GameManager::StarFeedsFor(*piece);
+            if (std::ssize(feeds) >= kFeedsForStar && Coins() >= EquipManager::StarPrice(*piece)) {
+                GameManager::BuyEquipStar(*piece, {feeds.begin(), feeds.begin() + kFeedsForStar});
+            }
+        }
+        EquipFeeds spare;
+        for (const Ref<Equipment>& piece : DataManager::data().equipInventory) {
+            const bool kept = piece->Pin || std::ranges::any_of(worn(), [&](const Ref<Equipment>& on) {
+                                  return on && GameManager::MatchesForStar(*piece, *on);
+                              });
+            if (!kept) spare.push_back(piece);
+        }
+        std::vector<Ref<Equipment>> growing = worn();
+        std::erase(growing, nullptr);
+        std::ranges::sort(growing, {}, &Equipment::E_level);
+        for (const Ref<Equipment>& piece : growing) {
+            const int reachable = GameManager::Equip_lvl_up_to(*piece, spare);
+            if (reachable <= piece->E_level) continue;
+            // No more pieces than it takes to go as far as the whole heap would.
+            EquipFeeds meal;
+            while (!spare.empty() && GameManager::Equip_lvl_up_to(*piece, meal) < reachable) {
+                meal.push_back(spare.back());
+                spare.pop_back();
+            }
+            while (!meal.empty() && MealOf(meal).price > Coins() * (1 - kCoinReserveShare)) {
+                spare.push_back(meal.back());
+                meal.pop_back();
+            }
+            if (GameManager::Equip_lvl_up_to(*piece, meal) > piece->E_level) GameManager::LevelUpEquip(piece, meal);
+        }
+    }
+
+    void RaiseDolls() {
+        for (const Doll& sleeping : DollManager::SleepingDolls()) DollManager::Summon(sleeping.ID);
+        std::vector<Ref<Doll>>& team = DataManager::data().dollsTeam;
+        for (int slot = 0; slot < kDollTeamSize; ++slot) {
+            std::vector<Ref<Doll>>& bench = DataManager::data().dolls;
+            if (team[slot] || !DollManager::IsSlotOpen(slot) || bench.empty()) continue;
+            DollManager::ChooseForSlot(
+                *std::ranges::max_element(
+                    bench, {},
+                    [](const Ref<Doll>& doll) { return DollManager::dataDict()[doll->ID].rarity * 100 + doll->lvl; }),
+                slot);
+        }
+        for (const Ref<Doll>& doll : team) {
+            if (!doll) continue;
+            if (Coins() * (1 - kCoinReserveShare) >= DollManager::CostOfNextLevel(*doll).coins) {
+                DollManager::BuyLevel(*doll);
+            }
+            DollManager::BuyStar(*doll);
+            DollManager::BuySkillLevel(*doll);
+        }
+    }
+
+    void Craft(Workshop workshop) {
+        for (const Smithing::ListedRecipe& recipe : Smithing::ListRecipes(workshop).recipes) {
+            if (!recipe.unlocked && Coins() >= recipe.unlock_price) Smithing::UnlockForCoins(recipe);
+            if (Smithing::CanCraft(workshop, recipe.product, 1) && Smithing::Craft(workshop, recipe.product, 1)) return;
+        }
+    }
+
+    // --- The end
+
+    void OpenTheDoor() {
+        Settle();
+        if (ViewHome::IsDoorOpen()) return;
+        driver_.Tap("HomePage/bg/HomeBtn-Far/Door");
+        driver_.Until("HomePage/LockView/Lock/Button");
+        driver_.Tap("HomePage/LockView/Lock/Button");
+        driver_.Wait(1);
+        Settle();
+        if (!ViewHome::IsDoorOpen()) throw StepFailure("the door stays shut" + Trail());
+        fmt::print("the door opens on day {}\n", Day());
+    }
+
+    Driver& driver_;
+    DateTime start_;
+    std::map<int, int> attempts_;
+    int noted_ = 0;
+    int runs_ = 0;
+    int sittings_ = 1;
+    int dream_started_ = 1;
+};
+
+}  // namespace
+
+void PlayStory(Driver& driver, int dreams) { StoryBot(driver).Play(dreams); }
