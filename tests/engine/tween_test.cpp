@@ -14,10 +14,11 @@ protected:
 };
 
 TEST(Ease, KnownValues) {
-    const std::pair<Ease, float> at_a_quarter[] = {
-        {Ease::Linear, 0.25f},     {Ease::OutQuad, 0.4375f},    {Ease::InCubic, 0.015625f},
-        {Ease::InOutQuad, 0.125f}, {Ease::OutQuint, 0.762695f}, {Ease::OutExpo, 0.823223f},
-        {Ease::InSine, 0.07612f},  {Ease::InBack, -0.064137f},  {Ease::InQuart, 0.003906f}};
+    const std::pair<Ease, float> at_a_quarter[] = {{Ease::Linear, 0.25f},       {Ease::OutQuad, 0.4375f},
+                                                   {Ease::InCubic, 0.015625f},  {Ease::InOutQuad, 0.125f},
+                                                   {Ease::OutQuint, 0.762695f}, {Ease::OutExpo, 0.823223f},
+                                                   {Ease::InSine, 0.07612f},    {Ease::InBack, -0.064137f},
+                                                   {Ease::InQuart, 0.003906f},  {Ease::InOutBack, -0.099682f}};
     for (const auto& [ease, way] : at_a_quarter) EXPECT_NEAR(Eased(ease, 0.25f), way, 1e-5) << static_cast<int>(ease);
 }
 

@@ -9,8 +9,10 @@ namespace {
 enum class Curve { Sine, Quad, Cubic, Quart, Quint, Expo, Back };
 
 constexpr float kBackOvershoot = 1.70158f;
+// Each half of the in-and-out form is squeezed into half the time, so its overshoot is raised to stay about 10%.
+constexpr float kBackOvershootBothWays = kBackOvershoot * 1.525f;
 
-float EasedIn(Curve curve, float t) {
+float EasedIn(Curve curve, float t, float overshoot = kBackOvershoot) {
     switch (curve) {
         case Curve::Sine: return 1 - std::cos(t * std::numbers::pi_v<float> / 2);
         case Curve::Quad: return t * t;
@@ -18,7 +20,7 @@ float EasedIn(Curve curve, float t) {
         case Curve::Quart: return t * t * t * t;
         case Curve::Quint: return t * t * t * t * t;
         case Curve::Expo: return std::exp2(10 * (t - 1));
-        case Curve::Back: return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
+        case Curve::Back: return t * t * ((overshoot + 1) * t - overshoot);
     }
     return t;
 }
@@ -35,6 +37,8 @@ float Eased(Ease ease, float time) {
     switch (index % 3) {
         case 0: return EasedIn(curve, time);
         case 1: return 1 - EasedIn(curve, 1 - time);
-        default: return time < 0.5f ? EasedIn(curve, 2 * time) / 2 : 1 - EasedIn(curve, 2 - 2 * time) / 2;
+        default:
+            return time < 0.5f ? EasedIn(curve, 2 * time, kBackOvershootBothWays) / 2
+                               : 1 - EasedIn(curve, 2 - 2 * time, kBackOvershootBothWays) / 2;
     }
 }
