@@ -192,10 +192,22 @@ TEST(Layout, KeysAreTranslatedAgainUnlessCodeHasSetTheText) {
 
 TEST(Layout, ATextShrinksAndIsListedOnlyIfItStillOverflows) {
     const Node page = BuildLayout(R"(<node>
-        <text size="200,40" literal="Somewhat too long"/>
-        <text size="200,40" literal="Somewhat too long" shrink="false"/>
+        <text size="280,40" literal="Somewhat too long"/>
+        <text size="280,40" literal="Somewhat too long" shrink="false"/>
     </node>)");
     EXPECT_THAT(Stage::OverflowingTexts(), ElementsAre(page.Child(1)));
+}
+
+TEST(Layout, ATextShrinksNoSmallerThanCanBeReadAndASmallOneIsListed) {
+    const Node page = BuildLayout(R"(<node>
+        <text size="200,40" literal="Far, far too long for this box"/>
+        <text size="400,40" font-size="24" literal="Small"/>
+        <text size="400,40" font-size="24" min-font-size="12" literal="Small, and shrunk"/>
+        <node scale="0.5"><text size="400,60" font-size="20" literal="A miniature"/></node>
+        <text size="400,60" font-size="30" literal="Big enough"/>
+    </node>)");
+    EXPECT_THAT(Stage::OverflowingTexts(), ElementsAre(page.Child(0)));
+    EXPECT_THAT(Stage::TextsSmallerThan(28), ElementsAre(page.Child(1), page.Child(2)));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/layout/read_widgets.h"
 
+#include <algorithm>
+
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
@@ -12,8 +14,10 @@
 namespace Layouts {
 namespace {
 
-// Unless told otherwise, a text too large for its box shrinks to this share of its size.
+// Unless told otherwise, a text too large for its box shrinks to this share of its size, but not below the size that
+// is still read with ease on a phone.
 constexpr float kSmallestTextShare = 0.5f;
+constexpr float kSmallestShrunkText = 28;
 
 void ReadImage(Image& image, Attributes& attributes) {
     using Side = Image::Side;
@@ -34,7 +38,8 @@ void ReadText(const Node& node, Attributes& attributes) {
     const Vec2 align = attributes.Point("align", {0.5f, 0.5f});
     TextStyle style;
     style.size = attributes.Number("font-size", style.size);
-    style.min_size = attributes.Number("min-font-size", style.size * kSmallestTextShare);
+    style.min_size = attributes.Number(
+        "min-font-size", std::max(style.size * kSmallestTextShare, std::min(style.size, kSmallestShrunkText)));
     if (!attributes.Flag("shrink", true)) style.min_size = 0;
     style.horizontal = align.x == 0   ? HorizontalAlign::Left
                        : align.x == 1 ? HorizontalAlign::Right

@@ -1,6 +1,7 @@
 #include "engine/scene/stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/log.h"
 #include "engine/base/state.h"
@@ -154,6 +155,18 @@ std::vector<Node> OverflowingTexts() {
     std::vector<Node> texts;
     for (const Scenery::Piece& piece : Scenery::Pieces())
         if (Text* text = Node(piece.node).TryGet<Text>(); text && text->Overflows()) texts.push_back(text->node());
+    return texts;
+}
+
+std::vector<Node> TextsSmallerThan(float size) {
+    constexpr float kScaleTolerance = 0.02f;
+    std::vector<Node> texts;
+    for (const Scenery::Piece& piece : Scenery::Pieces()) {
+        Text* text = Node(piece.node).TryGet<Text>();
+        if (!text || text->Value().empty() || !piece.IsInView()) continue;
+        const float scale = std::sqrt(std::abs(piece.transform.Determinant())) / PixelsPerUnit();
+        if (std::abs(scale - 1) <= kScaleTolerance && text->ShownFontSize() < size) texts.push_back(text->node());
+    }
     return texts;
 }
 

@@ -59,5 +59,8 @@ std::vector<Node> VisibleControls();
 void ScrollIntoView(const Node& node);
 /// The visible texts that do not fit their boxes, even shrunk.
 std::vector<Node> OverflowingTexts();
+/// The visible texts whose letters are drawn smaller than `size` canvas units, once shrunk to fit. Texts drawn at
+/// another scale than their canvas (a miniature, or one in the middle of growing) are left out.
+std::vector<Node> TextsSmallerThan(float size);
 
 }  // namespace Stage

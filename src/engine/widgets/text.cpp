@@ -90,6 +90,8 @@ const TextBlock& Text::BlockFor(Vec2 box) {
 
 bool Text::Overflows() { return !value_.empty() && BlockFor(node().Size()).Overflows(); }
 
+float Text::ShownFontSize() { return BlockFor(node().Size()).FontSize(); }
+
 void Text::OnLayout() {
     NodeData& box = *owner();
     if (box.sizing.fit_width) Placement::Fit(box, &Vec2::x, PreferredSize(0).x);

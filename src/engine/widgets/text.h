@@ -32,6 +32,8 @@ public:
     /// What it takes up at full font size when it wraps at that width; 0 sets no limit.
     Vec2 PreferredSize(float width) const;
     bool Overflows();
+    /// The size that its letters are drawn at in its box: the style's, or less if it had to shrink.
+    float ShownFontSize();
 
     void OnLayout() override;
     void OnDraw(Painter& painter) override;

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr double kGallerySettling = 0.4;
+/// The art guide's smallest size of letters, that of counters.
+constexpr float kSmallestText = 28;
 constexpr double kLongestUntilGone = 60;
 
 void Drag(Driver& driver, const Arguments& args) {
@@ -52,9 +54,15 @@ void Gallery(Driver& driver, const Arguments& args, const Files::Path& folder) {
     const std::string& name = args.Word(0);
     driver.Wait(args.Number(1, kGallerySettling));
     if (!folder.empty()) driver.Shot(folder / (name + (driver.IsChinese() ? "-zh.png" : "-en.png")));
-    std::string faults;
-    for (const Node& text : Stage::OverflowingTexts()) faults += "\n  " + PathForScript(text) + ": " + LabelOf(text);
-    if (!faults.empty()) throw StepFailure("these texts do not fit:" + faults);
+    const auto list = [](const std::vector<Node>& texts) {
+        std::string lines;
+        for (const Node& text : texts) lines += "\n  " + PathForScript(text) + ": " + LabelOf(text);
+        return lines;
+    };
+    if (const std::string faults = list(Stage::OverflowingTexts()); !faults.empty())
+        throw StepFailure("these texts do not fit:" + faults);
+    if (const std::string faults = list(Stage::TextsSmallerThan(kSmallestText)); !faults.empty())
+        throw StepFailure("these texts are too small to read:" + faults);
 }
 
 Commands::mapped_type HostSwitch(bool Host::Behaviour::*flag) {

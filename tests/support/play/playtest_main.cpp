@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App command("Plays Orvulan from a script, with no display and on a virtual clock. See docs/TESTING.md.");
     options.launch.AddTo(command);
+    command.get_option("--size")->envname("ORVULAN_SIZE");
     command.add_option("--seed", options.seed, "The same seed gives the same game");
     command.add_option("--now", options.now, "Where the clock starts")->check(CheckTime);
     command.add_option("--language", options.language, "The language to play in")->check(CLI::IsMember({"en", "zh"}));
