@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "core/language.h"
@@ -63,7 +64,7 @@ void Show_equip_runstone_enchance_detail(const Ref<Equipment>& equip, const Node
     frame.Find("enhanceTimes")
         .SetText(Language::Get("ENHANCED TIMES:") + NumberText(equip->E_AddTimesCurrent) + "/" +
                  NumberText(EquipManager::GetEquipMaxRuneStoneAddTimes(*equip)));
-    ShowPrice(frame.Find("cost/coin"), Currency::Coin, ToInt(Runestones::Fee(*equip)));
+    ShowPrice(frame.Find("cost/coin"), Currency::Coin, std::trunc(Runestones::Fee(*equip)));
     for (const Runestone& stone : kRunestones) ShowStoneRow(frame, stone, equip, win);
     ShowOffers(frame, [=] { Show_equip_runstone_enchance_detail(equip, win); });
 }
