@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -76,6 +77,37 @@ void CheckSpeakersHaveFigures(const Node& tools) {
     }
 }
 
+/// An action that no control binds is a window, a tab or a way out that a player cannot reach, unless something else
+/// runs it. These are run otherwise, or on purpose by nothing.
+const std::set<std::string, std::less<>> kUnboundOnPurpose = {
+    // The events of an animation that plays backwards, not taps.
+    "BuffCall",
+    "EventCall",
+    // Every way into the companion's window opens its human page from the code, and so does a candle on the cat page.
+    "Cat_HumanPage",
+    // Each badge goes out when the rule that lit it sees the thing done; putting one out by a tap would hide work left.
+    "EraseRedDot",
+    // The map's areas open their dream from the code, which also centres the map.
+    "FocusAreaOnMap",
+    "Setmapcenter",
+    // The idle mode, once started, stays on: its tap opens the idle page.
+    "SwitchOffLine",
+    // The page buttons of a paged slider, which no layout has, and a help pop-up of two texts, which none asks for.
+    "TurnToPage",
+    "Explain",
+};
+
+void ReportUnboundActions() {
+    const std::vector<std::string> unbound = Actions::Unbound();
+    for (const std::string& action : unbound) {
+        if (!kUnboundOnPurpose.contains(action)) Log::Error("no control of any layout runs the action {}", action);
+    }
+    for (const std::string_view action : kUnboundOnPurpose) {
+        if (std::ranges::find(unbound, action) == unbound.end())
+            Log::Error("the action {} is bound or gone: take it off the list of unbound ones", action);
+    }
+}
+
 }  // namespace
 
 void CheckLayouts() {
@@ -95,4 +127,5 @@ void CheckLayouts() {
     }
     CheckSpeakersHaveFigures(tools);
     for (const std::string& action : Actions::Unknown()) Log::Error("{} is no action", action);
+    ReportUnboundActions();
 }

@@ -24,5 +24,6 @@ void CheckDemands(Content& content);
 /// There is enough of everything.
 void CheckAmounts(Content& content);
 
-/// Builds every screen and effect, finding missing sprites, texts and actions. The game must not have been started.
+/// Builds every screen and effect, finding missing sprites, texts and actions, and actions that no control runs. The
+/// game must not have been started.
 void CheckLayouts();

@@ -92,6 +92,16 @@ std::vector<std::string> Actions::Unknown() {
     return unknown;
 }
 
+std::vector<std::string> Actions::Unbound() {
+    const Registry& registry = AppState<Registry>();
+    std::set<std::string_view> bound;
+    for (const auto& [name, where] : registry.bound) bound.insert(name);
+    std::vector<std::string> unbound;
+    for (const auto& [name, action] : registry.actions)
+        if (!bound.contains(name)) unbound.push_back(name);
+    return unbound;
+}
+
 struct Binding::Script {
     struct Call {
         std::string action;

@@ -72,6 +72,9 @@ void Register(std::string_view name, Function action) {
 /// "file:line: Name" for each action that a layout loaded so far binds and nobody has registered.
 std::vector<std::string> Unknown();
 
+/// Each registered action that no layout loaded so far binds.
+std::vector<std::string> Unbound();
+
 }  // namespace Actions
 
 /// The calls of one attribute such as on-click. Running an unknown action, or one whose arguments do not fit, logs an
