@@ -76,6 +76,18 @@ TEST(Layout, AGridHasAsManyColumnsAsFitAndSizesItsScrollContent) {
     EXPECT_THAT(Box(content.Child(7)), ElementsAre(220, 192, 176, 176));
 }
 
+TEST(Layout, ANarrowGridGathersAShortLineByItsAlignment) {
+    const Node content = BuildLayout(R"(<scroll size="1000,300" layout="grid" narrow="true" cell="176" spacing="16">
+        <node hidden="true"/>
+    </scroll>)")
+                             .Find("Viewport/Content");
+    for (int i = 0; i < 2; ++i) content.Child(0).Clone().Show();
+    EXPECT_THAT(Box(content.Child(1)), ElementsAre(316, 0, 176, 176));
+    EXPECT_THAT(Box(content.Child(2)), ElementsAre(508, 0, 176, 176));
+    for (int i = 0; i < 9; ++i) content.Child(0).Clone().Show();
+    EXPECT_THAT(Box(content.Child(7)), ElementsAre(220, 192, 176, 176));
+}
+
 TEST(Layout, StylesInheritAndWhatIsWrittenWins) {
     const Node row = BuildLayout(R"(<layout>
         <style name="plain" size="200,80" color="#00F" Text.color="#0F0" Text.font-size="20"/>

@@ -76,6 +76,7 @@ void ReadGroup(const Node& node, Attributes& attributes) {
         group.cell = attributes.Pair("cell", group.cell);
         group.columns = attributes.Whole("columns");
         group.rows = attributes.Whole("rows");
+        group.narrow = attributes.Flag("narrow");
     }
     node.Add<LayoutGroup>(group);
 }

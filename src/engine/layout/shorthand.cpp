@@ -10,8 +10,8 @@ namespace Layouts {
 namespace {
 
 // What a <scroll> hands on to its content.
-constexpr std::array<std::string_view, 7> kGroupAttributes = {"layout", "padding", "spacing", "align",
-                                                              "cell",   "columns", "rows"};
+constexpr std::array<std::string_view, 8> kGroupAttributes = {"layout", "padding", "spacing", "align",
+                                                              "cell",   "columns", "rows",    "narrow"};
 
 void SetPair(Element& element, const Attribute& pair, const char* first, const char* second) {
     const std::vector<std::string_view> parts = ListItems(pair.value, ',');

@@ -107,7 +107,8 @@ void ArrangeGrid(NodeData& group, const Settings& settings, const Children& chil
     const bool by_columns = settings.rows > 0;
     const int fitting =
         static_cast<int>((Room(group, settings).x + settings.spacing.x + kRoundingSlack) / std::max(pitch.x, 1.f));
-    const int per_line = std::max(1, by_columns ? settings.rows : settings.columns > 0 ? settings.columns : fitting);
+    int per_line = std::max(1, by_columns ? settings.rows : settings.columns > 0 ? settings.columns : fitting);
+    if (settings.narrow && !by_columns) per_line = std::clamp(static_cast<int>(children.size()), 1, per_line);
     const auto cells = [by_columns](int in_line, int line) {
         const auto a = static_cast<float>(in_line), b = static_cast<float>(line);
         return by_columns ? Vec2{b, a} : Vec2{a, b};

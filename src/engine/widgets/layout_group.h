@@ -16,6 +16,7 @@ public:
         Vec2 cell{100, 100};     // a grid gives every child this size
         int columns = 0;         // a grid with neither has as many columns as fit
         int rows = 0;            // a grid with a number of rows fills column by column
+        bool narrow = false;     // a grid of fewer children than a line holds is only as wide as they are
     };
 
     LayoutGroup() = default;
