@@ -130,7 +130,8 @@ private:
         std::fflush(stdout);
     }
 
-    /// The hero's level and star, the cat's level, the dolls' levels, the worn pieces' levels, the coins and the gems.
+    /// The hero's level and star, the cat's level, the dolls' levels, the worn pieces' levels and stars, the coins, the
+    /// gems and the mission.
     static std::string Growth() {
         const HeroData& hero = DataManager::CurHero();
         std::string dolls;
@@ -141,9 +142,10 @@ private:
         for (const Ref<Equipment>& piece : hero.equipOnBody) {
             if (piece) pieces += fmt::format("{}{}*{}", pieces.empty() ? "" : "/", piece->E_level, piece->E_Star);
         }
-        return fmt::format("hero {}*{}  cat {:.0f}  dolls {}  pieces {}  coins {:.0f}  gems {:.0f}", hero.Level,
+        return fmt::format("hero {}*{}  cat {:.0f}  dolls {}  pieces {}  coins {:.0f}  gems {:.0f}  {}", hero.Level,
                            hero.Star, OrvulanManager::data().Level, dolls.empty() ? "-" : dolls,
-                           pieces.empty() ? "-" : pieces, Coins(), DataManager::GetGemNum());
+                           pieces.empty() ? "-" : pieces, Coins(), DataManager::GetGemNum(),
+                           GameManager::IsStoryOver() ? "story over" : GameManager::StoryMissionId());
     }
 
     /// The mission's own dream while its goal needs it, else the first dream not yet cleared.
@@ -226,6 +228,7 @@ private:
         GrowTheHero();
         LearnTalents();
         DoMissionChores();
+        ForgeEquipment();
         WearAndGrowEquipment();
         SpendGems();
         RaiseDolls();
@@ -349,10 +352,28 @@ private:
         }
     }
 
+    /// A piece at least as rare as the plainest one worn, which is then either worn or fed to another.
+    void ForgeEquipment() {
+        int plainest = 0;
+        for (const Ref<Equipment>& piece : DataManager::CurHero().equipOnBody) {
+            plainest = piece ? (plainest == 0 ? piece->E_Class : std::min(plainest, piece->E_Class)) : 1;
+        }
+        for (const Smithing::ListedRecipe& recipe : Smithing::ListRecipes(Workshop::Equipment).recipes) {
+            if (Smithing::ProductRarity(Workshop::Equipment, recipe.product) < plainest) continue;
+            if (!Smithing::CanCraft(Workshop::Equipment, recipe.product, 1)) continue;
+            const bool affordable = Coins() * kCoinReserveShare >= recipe.unlock_price;
+            if (recipe.unlocked || (affordable && Smithing::UnlockForCoins(recipe))) {
+                Smithing::Craft(Workshop::Equipment, recipe.product, 1);
+                return;
+            }
+        }
+    }
+
     void Craft(Workshop workshop) {
         for (const Smithing::ListedRecipe& recipe : Smithing::ListRecipes(workshop).recipes) {
-            if (!recipe.unlocked && Coins() >= recipe.unlock_price) Smithing::UnlockForCoins(recipe);
-            if (Smithing::CanCraft(workshop, recipe.product, 1) && Smithing::Craft(workshop, recipe.product, 1)) return;
+            if (!Smithing::CanCraft(workshop, recipe.product, 1)) continue;
+            if ((recipe.unlocked || Smithing::UnlockForCoins(recipe)) && Smithing::Craft(workshop, recipe.product, 1))
+                return;
         }
     }
 
