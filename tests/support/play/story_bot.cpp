@@ -16,6 +16,8 @@
 #include "dungeon/dream_economy.h"
 #include "dungeon/dreams.h"
 #include "dungeon/preparation/dream_choice.h"
+#include "economy/shop_stock.h"
+#include "economy/shopping.h"
 #include "engine/base/clock.h"
 #include "heroes/equip_growth.h"
 #include "heroes/hero_growth.h"
@@ -24,6 +26,7 @@
 #include "heroes/upgrade_checks.h"
 #include "heroes/wearing.h"
 #include "home/door.h"
+#include "items/forge.h"
 #include "items/inventory.h"
 #include "items/item_use.h"
 #include "items/recipe_book.h"
@@ -230,10 +233,36 @@ private:
         DoMissionChores();
         ForgeEquipment();
         WearAndGrowEquipment();
+        BuyFromTheBlackMarket();
+        FeedTheCat();
+        BuyDollSlot();
         SpendGems();
         RaiseDolls();
         GrowTheHero();
         Settle();
+    }
+
+    /// Today's offers for coins, while the coins are plenty: cat food, clips, favour gifts and potions.
+    void BuyFromTheBlackMarket() {
+        const ShopManager::Data& stock = ShopManager::data();
+        for (int index = 0; index < std::ssize(stock.costs); ++index) {
+            if (ShopManager::CurrencyOfOffer(index) != OfferCurrency::Coin) continue;
+            while (stock.storage[index] > 0 && stock.costs[index] <= Coins() * kCoinReserveShare) {
+                const int before = stock.storage[index];
+                ShopManager::BuyMarketOffer(index);
+                if (stock.storage[index] == before) break;
+            }
+        }
+    }
+
+    /// A further place on the team once a doll waits on the bench for one.
+    void BuyDollSlot() {
+        for (int slot = 0; slot < kDollTeamSize; ++slot) {
+            if (DollManager::IsSlotForSale(slot) && !DataManager::data().dolls.empty() &&
+                DataManager::GetGemNum() >= DollManager::SlotPrice(slot)) {
+                DollManager::BuySlot(slot);
+            }
+        }
     }
 
     /// Gems go to clips: the hero's while its next level or star waits on them, the dolls' otherwise.
@@ -254,7 +283,7 @@ private:
             ClipDraws::Draw(ClipDraws::Kind::Doll, 1);
         }
         if (mission.goal == Goal::Forge && !GameManager::IfMissionFinished()) {
-            Craft(mission.demand.subject == "Item" ? Workshop::Items : Workshop::Equipment);
+            Forge(mission.demand.subject == "Item" ? Forge::Mode::Item : Forge::Mode::Equip);
         }
         Settle();
     }
@@ -369,11 +398,15 @@ private:
         }
     }
 
-    void Craft(Workshop workshop) {
-        for (const Smithing::ListedRecipe& recipe : Smithing::ListRecipes(workshop).recipes) {
-            if (!Smithing::CanCraft(workshop, recipe.product, 1)) continue;
-            if ((recipe.unlocked || Smithing::UnlockForCoins(recipe)) && Smithing::Craft(workshop, recipe.product, 1))
+    /// At the dearest tier that the materials cover, after taking what the forge gives for free.
+    void Forge(Forge::Mode mode) {
+        if (OrvulanManager::data().Level < Forge::kCatLevel) return;
+        if (Forge::HasFreeMaterials()) Forge::ClaimFreeMaterials();
+        for (int tier = Forge::kTiers; tier >= 1; --tier) {
+            if (Forge::CanAfford(mode, tier)) {
+                GameManager::Forgestuff(mode, tier);
                 return;
+            }
         }
     }
 
