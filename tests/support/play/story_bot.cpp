@@ -48,7 +48,7 @@ constexpr double kPause = 0.35;
 constexpr int kMostPauses = 400;
 constexpr int kMostHandIns = 8;
 /// Past this, a dream is no longer a challenge but a wall.
-constexpr double kLongestDreamDays = 30;
+constexpr int kLongestDreamDays = 4;
 constexpr int kHardDifficulty = 1;
 
 constexpr char kBed[] = "HomePage/bg/HomeBtn-Middle/sleep";
@@ -81,7 +81,7 @@ double Coins() { return DataManager::GetCoinNum(); }
 
 class StoryBot {
 public:
-    explicit StoryBot(Driver& driver) : driver_(driver), start_(Clock::Now()) {}
+    explicit StoryBot(Driver& driver) : driver_(driver), start_(Clock::Now()), dream_started_(start_) {}
 
     void Play(int dreams) {
         if (GameManager::data().toturIndex != "null") {
@@ -97,10 +97,10 @@ public:
             HandInMissions();
             if (IsDone(dreams)) break;
             const int dream = ChooseDream();
-            if (Day() - dream_started_ > kLongestDreamDays) {
-                throw StepFailure(fmt::format(
-                    "dream {} still stands after {:.0f} days and {} attempts, at power {:.0f}", ClearedDreams() + 1,
-                    kLongestDreamDays, attempts_[ClearedDreams()], DataManager::Get_team_power()));
+            if ((Clock::Now() - dream_started_).TotalDays() > kLongestDreamDays) {
+                throw StepFailure(fmt::format("dream {} still stands after {} days and {} attempts, at power {:.0f}",
+                                              ClearedDreams() + 1, kLongestDreamDays, attempts_[ClearedDreams()],
+                                              DataManager::Get_team_power()));
             }
             ComeBackWithEnergy();
             Settle();
@@ -128,7 +128,7 @@ private:
         for (int cleared = ClearedDreams(); noted_ < cleared; ++noted_) {
             fmt::print("dream {:2}  day {:3}  sitting {:3}  attempts {:3}  power {:8.0f}  {}\n", noted_ + 1, Day(),
                        sittings_, std::max(attempts_[noted_], 1), DataManager::Get_team_power(), Growth());
-            dream_started_ = Day();
+            dream_started_ = Clock::Now();
         }
         std::fflush(stdout);
     }
@@ -430,7 +430,7 @@ private:
     int noted_ = 0;
     int runs_ = 0;
     int sittings_ = 1;
-    int dream_started_ = 1;
+    DateTime dream_started_;
 };
 
 }  // namespace
