@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "companions/clip_draws.h"
+#include "companions/doll_gifts.h"
 #include "companions/doll_growth.h"
 #include "companions/doll_team.h"
 #include "companions/dolls.h"
@@ -373,6 +374,8 @@ private:
         }
         for (const Ref<Doll>& doll : team) {
             if (!doll) continue;
+            const DollGifts::Selection gifts = DollGifts::SelectEnough(*doll);
+            if (std::ranges::any_of(gifts, [](int count) { return count > 0; })) DollGifts::Give(gifts, *doll);
             if (Coins() * (1 - kCoinReserveShare) >= DollManager::CostOfNextLevel(*doll).coins) {
                 DollManager::BuyLevel(*doll);
             }
