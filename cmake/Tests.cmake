@@ -19,7 +19,8 @@ orvulan_target(test_main)
 
 # Each folder of tests/ is one program, FOLDER_tests.
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/*.cpp)
-list(FILTER test_sources EXCLUDE REGEX "^tests/support/")
+# The fuzz programs are built only by ./check fuzz, with clang.
+list(FILTER test_sources EXCLUDE REGEX "^tests/(support|fuzz)/")
 foreach(source ${test_sources})
   string(REGEX REPLACE "^tests/([^/]+)/.*" "\\1_tests" program ${source})
   if(NOT TARGET ${program})
@@ -51,6 +52,11 @@ endforeach()
 add_test(NAME playtest_failures COMMAND ${PROJECT_SOURCE_DIR}/tests/support/play/failures.sh ${PROJECT_BINARY_DIR}
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 set_tests_properties(playtest_failures PROPERTIES LABELS play)
+
+# A short soak: a few thousand monkey taps, and a few kills.
+add_test(NAME soak COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/soak.sh ${PROJECT_BINARY_DIR} 6000)
+add_test(NAME kills COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/kills.sh ${PROJECT_BINARY_DIR} 12)
+set_tests_properties(soak kills PROPERTIES LABELS soak TIMEOUT 600)
 
 add_test(NAME real_window COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24"
          ${PROJECT_SOURCE_DIR}/tests/app/real_window.sh ${PROJECT_BINARY_DIR})

@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/scene/stage.h"
+#include "support/play/invariants.h"
 #include "support/play/node_paths.h"
 
 namespace {
@@ -14,6 +15,8 @@ constexpr Vec2 kDrags[] = {{0, 400}, {0, -400}, {400, 0}, {-400, 0}};
 constexpr int kDragPercent = 15;
 constexpr double kLongestWithoutControls = 120;
 constexpr size_t kStepsRemembered = 12;
+// Reading the save files back after every step would slow the monkey down more than it finds.
+constexpr int kStepsBetweenSaveChecks = 50;
 
 void Act(Driver& driver, std::deque<std::string>& history) {
     std::vector<Node> controls;
@@ -34,7 +37,10 @@ void Act(Driver& driver, std::deque<std::string>& history) {
 void Monkey(Driver& driver, int steps) {
     std::deque<std::string> history;
     try {
-        for (int step = 0; step < steps; ++step) Act(driver, history);
+        for (int step = 1; step <= steps; ++step) {
+            Act(driver, history);
+            CheckInvariants(step % kStepsBetweenSaveChecks == 0 || step == steps);
+        }
     } catch (const StepFailure& failure) {
         throw StepFailure(failure.what() + ("\nafter:\n  " + Join({history.begin(), history.end()}, "\n  ")));
     }

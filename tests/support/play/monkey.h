@@ -2,5 +2,6 @@
 
 #include "support/play/driver.h"
 
-/// Makes that many random taps and drags on reachable controls, with waits between. A failure names the last few.
+/// Makes that many random taps and drags on reachable controls, with waits between, and checks the records after each
+/// (see invariants.h). A failure names the last few.
 void Monkey(Driver& driver, int steps);

@@ -7,6 +7,7 @@
 #include "engine/host/host.h"
 #include "engine/scene/stage.h"
 #include "support/play/commands.h"
+#include "support/play/invariants.h"
 #include "support/play/monkey.h"
 #include "support/play/node_paths.h"
 
@@ -109,6 +110,8 @@ void AddPlayerCommands(Commands& commands, const Files::Path& gallery) {
          }},
         {"kill", [](Driver& driver, Args args) { driver.KillAndRestart(args.Number(0, 0)); }},
         {"monkey", [](Driver& driver, Args args) { Monkey(driver, args.Whole(0)); }},
+        {"bot home", [](Driver& driver, Args) { GoHome(driver); }},
+        {"sound", [](Driver&, Args) { CheckInvariants(true); }},
         {"host adverts", HostSwitch(&Host::Behaviour::adverts_load)},
         {"host sign-in", HostSwitch(&Host::Behaviour::sign_in_works)},
         {"host network", HostSwitch(&Host::Behaviour::network_reachable)},

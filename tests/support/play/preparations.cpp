@@ -1,5 +1,7 @@
 // Commands that put a game into a state which would take hours to reach by taps, and that look into its records.
 
+#include <cstdio>
+
 #include <fmt/core.h>
 
 #include "battle/skill_catalogue.h"
@@ -117,6 +119,7 @@ void Set(Driver&, Args args) {
         {"talent-points", [](int value) { DataManager::CurHero().TalentPoint = value; }},
         {"sanity", [](int value) { DungeonManager::data().D_san = value; }},
         {"bag-stars", StarBag},
+        {"equipment-room", [](int value) { DataManager::data().equipStorage = value; }},
         {"run-bag-room",
          [](int value) { DataManager::data().dunBagStorage = DungeonManager::GetNumOfAllItems() + value; }},
         {"fuel", FuelDolls},
@@ -163,6 +166,7 @@ void GiveHero(Driver&, Args args) {
 
 double CountAtHome(const std::string& id) {
     if (id == "energy") return DataManager::data().energy;
+    if (id == "equipment-room") return DataManager::data().equipStorage;
     if (const Ref<Item> stack = DataManager::GetItem(id)) return stack->num;
     const auto is_wanted = [&](const Ref<Equipment>& piece) { return id == "equipment" || piece->ID == id; };
     return static_cast<double>(std::ranges::count_if(DataManager::data().equipInventory, is_wanted));
@@ -195,5 +199,10 @@ void AddPreparations(Commands& commands) {
         {"give hero", GiveHero},
         {"give run", GiveInRun},
         {"holds", Holds},
+        {"count",
+         [](Driver&, Args args) {
+             fmt::print("{} {}\n", args.Word(0), CountAtHome(args.Word(0)));
+             std::fflush(stdout);
+         }},
     });
 }
