@@ -11,8 +11,10 @@
 #include "engine/host/host.h"
 #include "engine/host/http.h"
 #include "engine/loop/main_loop.h"
+#include "engine/scene/screens.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/control.h"
+#include "support/play/frame_times.h"
 #include "support/play/node_paths.h"
 #include "support/sandbox.h"
 
@@ -72,7 +74,9 @@ void Driver::Tap(const Node& node, double seconds) {
     const Vec2 pixel = Reach(node);
     Step(kFrameSeconds, InputEvent{Kind::PointerDown, pixel});
     Wait(seconds);
+    if (FrameTimes::IsOn()) tapped_ = PathForScript(node);
     Step(kFrameSeconds, InputEvent{Kind::PointerUp, pixel});
+    tapped_.clear();
 }
 
 void Driver::Drag(const Node& node, Vec2 by) {
@@ -169,7 +173,16 @@ void Driver::Launch() {
 
 void Driver::Step(double seconds, std::optional<InputEvent> event) {
     if (Http::IsBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const auto start = std::chrono::steady_clock::now();
+    const bool loading = Screens::IsLoading();
     MainLoop::Step(seconds, {event ? &*event : nullptr, event ? 1U : 0U});
+    // As the window does it, short of rasterising the list. Frames that draw nothing new, and those of a screen's
+    // load behind its mask, are left out.
+    if (FrameTimes::IsOn() && Stage::NeedsRedraw() && !loading && !Screens::IsLoading()) {
+        DrawList list;
+        Stage::Draw(list);
+        FrameTimes::Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), tapped_);
+    }
     CheckLog();
     if (Host::IsQuitting()) Restart();  // as its player would
 }

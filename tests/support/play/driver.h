@@ -62,4 +62,5 @@ private:
     LaunchOptions options_;
     bool chinese_;
     std::optional<Application> application_;
+    std::string tapped_;  // for the frame times
 };

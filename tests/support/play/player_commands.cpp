@@ -7,6 +7,7 @@
 #include "engine/host/host.h"
 #include "engine/scene/stage.h"
 #include "support/play/commands.h"
+#include "support/play/frame_times.h"
 #include "support/play/invariants.h"
 #include "support/play/monkey.h"
 #include "support/play/node_paths.h"
@@ -112,6 +113,12 @@ void AddPlayerCommands(Commands& commands, const Files::Path& gallery) {
         {"monkey", [](Driver& driver, Args args) { Monkey(driver, args.Whole(0)); }},
         {"bot home", [](Driver& driver, Args) { GoHome(driver); }},
         {"sound", [](Driver&, Args) { CheckInvariants(true); }},
+        {"memory",
+         [](Driver&, Args) {
+             fmt::print("memory {:.1f} MiB, at most {:.1f} MiB\n", FrameTimes::MemoryMiB("VmRSS"),
+                        FrameTimes::MemoryMiB("VmHWM"));
+             std::fflush(stdout);
+         }},
         {"host adverts", HostSwitch(&Host::Behaviour::adverts_load)},
         {"host sign-in", HostSwitch(&Host::Behaviour::sign_in_works)},
         {"host network", HostSwitch(&Host::Behaviour::network_reachable)},

@@ -7,6 +7,7 @@
 #include "dungeon/preparation/dream_choice.h"
 #include "engine/base/clock.h"
 #include "support/play/commands.h"
+#include "support/play/frame_times.h"
 #include "support/play/run_bot.h"
 #include "support/play/story_bot.h"
 #include "support/play/tutorial_bot.h"
@@ -51,6 +52,7 @@ void Play(Options options) {
     Driver driver(options.launch, options.language == "zh");
     std::ifstream file(options.script);
     const bool piped = options.script.empty();
+    if (!piped) FrameTimes::NameScript(options.script);
     RunScript(driver, AllCommands(options), piped ? std::cin : file, piped ? "input" : options.script);
     driver.Quit();
 }

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Measures the real game in a window on a virtual X display, with SDL's software renderer: how soon the first frame
+# shows, the memory on the start page and at home, and the share of a core that a still screen uses. Prints figures;
+# it fails only if the game cannot be run.
+#
+# usage: xvfb-run bench/window.sh BUILD_DIR
+set -euo pipefail
+build=$(realpath "$1")
+saves=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$saves"' EXIT
+cd /
+export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=none
+ticks=$(getconf CLK_TCK)
+
+memory() { awk -v field="$2:" '$1 == field { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+still_share() {
+  local before after
+  before=$(cpu_ticks "$1")
+  sleep 10
+  after=$(cpu_ticks "$1")
+  awk -v used=$((after - before)) -v ticks="$ticks" 'BEGIN { printf "%.2f", 100 * used / ticks / 10 }'
+}
+# A frame is on show once the window holds more than one colour.
+first_frame() {
+  local start=$1 window
+  window=$(xdotool search --sync --onlyvisible --name '^Orvulan$')
+  until (($(xwd -silent -id "$window" | xwdtopnm 2>/dev/null | ppmhist -noheader 2>/dev/null | wc -l) > 1)); do :; done
+  echo $((($(date +%s%N) - start) / 1000000))
+}
+
+printf 'prepare game\nset mission 5\nbegin\n' | "$build/playtest" --saves "$saves" >/dev/null
+
+for launch in 1 2 3; do
+  start=$(date +%s%N)
+  "$build/orvulan" --saves "$saves" --size 540x960 &
+  game=$!
+  echo "first frame, launch $launch: $(first_frame "$start") ms after launch (aim: 200)"
+  if ((launch == 3)); then
+    sleep 3
+    echo "start page: $(memory $game VmRSS) MiB held (aim: at most 60)"
+    echo "start page, still: $(still_share $game)% of a core (aim: under 1)"
+    window=$(xdotool search --onlyvisible --name '^Orvulan$')
+    # shellcheck disable=SC2046  # the two coordinates are two words
+    xdotool mousemove --window "$window" $("$build/playtest" <<<"where StartPage/startButton") click 1
+    sleep 6
+    echo "home: $(memory $game VmRSS) MiB held, at most $(memory $game VmHWM) MiB"
+    echo "home, still: $(still_share $game)% of a core (aim: under 1)"
+  fi
+  kill -TERM $game
+  wait $game || true
+done
