@@ -30,7 +30,7 @@ void OpenAdChest(std::function<void(Ref<DeliveryPackage>)> on_opened);
 
 /// Rolls the monsters of a fight room afresh and works out the flee chance against them.
 void PrepareRoomFight();
-/// There is no way round a boss, and a wave room has nowhere to flee to.
+/// There is no way round a boss.
 bool CanFleeFrom(const Room& room);
 /// Tries to slip past the room's monsters before the fight; a toast tells the outcome.
 bool FleeFromRoom();
