@@ -128,11 +128,11 @@ std::string ScrambleUnits(const std::u32string& text, const std::string& key) {
     const auto scramble = [&](char32_t code) { return code ^ static_cast<char32_t>(key[unit++ % key.size()]); };
     for (const char32_t code : text) {
         if (code < 0x10000) {
-            result += scramble(code);
+            result += static_cast<char32_t>(scramble(code));
         } else {
             const char32_t high = scramble(0xD800 + ((code - 0x10000) >> 10));
             const char32_t low = scramble(0xDC00 + (code & 0x3FF));
-            result += 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+            result += static_cast<char32_t>(0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00));
         }
     }
     return EncodeUtf8(result);

@@ -43,7 +43,7 @@ TEST_F(Drops, FrequenciesMatchTheTableAndOneRollServesAllGroups) {
     EXPECT_NEAR(seen["Silk"], kRolls * 0.3 * 2 / 3, 150);
     EXPECT_NEAR(seen["Sword"], kRolls * 0.05, 80);
     ASSERT_EQ(purses.size(), 3u);
-    EXPECT_NEAR(purses[12], kRolls / 3, 170);
+    EXPECT_NEAR(purses[12], kRolls / 3.0, 170);
 }
 
 TEST_F(Drops, ARollEqualToTheChanceDoesNotFire) {

@@ -47,7 +47,7 @@ TEST_F(Equipments, RollsStayInRangeAndFavourTheMiddle) {
     }
     using testing::Key;
     ASSERT_THAT(dexterities, ElementsAre(Key(1), Key(2), Key(3)));
-    EXPECT_NEAR(dexterities[2], kRolls / 2, 120);
+    EXPECT_NEAR(dexterities[2], kRolls / 2.0, 120);
     EXPECT_THAT(shields, ElementsAre(Key(2), Key(3), Key(4)));
 }
 

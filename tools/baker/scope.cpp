@@ -82,8 +82,9 @@ std::string Scope::Fingerprint() const {
 }
 
 const Value* Scope::Find(std::string_view name) const {
-    for (const auto& [own_name, value] : std::views::reverse(variables_)) {
-        if (own_name == name) return &value;
+    // The newest of two of one name wins.
+    for (auto at = variables_.rbegin(); at != variables_.rend(); ++at) {
+        if (at->first == name) return &at->second;
     }
     const Value* found = outer_ ? outer_->Find(name) : nullptr;
     return found || !fallback_ ? found : fallback_->Find(name);

@@ -13,7 +13,7 @@ constexpr int kFull = UINT8_MAX;
 
 Pixel ToPixel(Color color) {
     const auto byte = [](float channel) {
-        return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * kFull + 0.5f);
+        return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * kFull));
     };
     return {byte(color.b), byte(color.g), byte(color.r), byte(color.a)};
 }
