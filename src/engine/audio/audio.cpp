@@ -65,7 +65,6 @@ struct Channels {
     std::optional<Device> device;
     std::string music;
     bool music_playing = false;
-    std::string sound;
 };
 
 Channels& channels() { return AppState<Channels>(); }
@@ -116,15 +115,12 @@ const std::string& LoadedMusic() { return channels().music; }
 void PlaySound(std::string_view path) {
     const auto file = FindClip(path);
     if (!file) return;
-    channels().sound = path;
     if (MakeAudible()) channels().device->PlaySound(*file);
 }
 
 void StopSound() {
     if (IsAudible()) Mix_HaltChannel(kSoundChannel);
 }
-
-const std::string& LastSound() { return channels().sound; }
 
 void UseDevice() { channels().use_device = true; }
 

@@ -20,8 +20,6 @@ const std::string& LoadedMusic();
 /// Plays the clip once, in place of any sound still playing.
 void PlaySound(std::string_view path);
 void StopSound();
-/// The path of the latest sound.
-const std::string& LastSound();
 
 /// Lets the channels be heard, from the first clip played after it. Tests never call it.
 void UseDevice();

@@ -7,9 +7,10 @@ namespace Log {
 namespace {
 
 constexpr size_t kLinesKept = 300;
+/// Lines of this level and above also go to standard error.
+constexpr Level kEchoed = Level::Warning;
 
 struct Journal {
-    Level echo_level = Level::Warning;
     std::deque<Line> recent;
     std::deque<std::string> errors;
 };
@@ -38,12 +39,10 @@ const char* NameOf(Level level) {
 }  // namespace
 
 void Write(Level level, std::string text) {
-    if (level >= journal().echo_level) std::fprintf(stderr, "%s: %s\n", NameOf(level), text.c_str());
+    if (level >= kEchoed) std::fprintf(stderr, "%s: %s\n", NameOf(level), text.c_str());
     if (level == Level::Error) Keep(journal().errors, text);
     Keep(journal().recent, {level, std::move(text)});
 }
-
-void SetEchoLevel(Level level) { journal().echo_level = level; }
 
 const std::deque<Line>& Recent() { return journal().recent; }
 

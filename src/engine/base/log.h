@@ -32,9 +32,6 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
-/// Lines of this level and above also go to standard error. Warning, unless changed.
-void SetEchoLevel(Level level);
-
 /// The latest few hundred lines, oldest first.
 const std::deque<Line>& Recent();
 

@@ -32,7 +32,6 @@ struct PointerState {
     Vec2 position;
     std::optional<Gesture> gesture;
     bool went_down = false;
-    bool went_up = false;
     Listeners<const PointerEvent&> watchers;
 };
 
@@ -90,7 +89,6 @@ void MoveTo(Vec2 pixel) {
 void Release(Vec2 pixel) {
     if (!state().gesture) return;
     const Gesture gesture = *std::exchange(state().gesture, std::nullopt);
-    state().went_up = true;
 
     const PointerEvent event = EventOf(Phase::Up, gesture);
     state().watchers.Notify(event);
@@ -151,15 +149,13 @@ void Input::Dispatch(const InputEvent& event) {
     }
 }
 
-void Input::EndFrame() { state().went_down = state().went_up = false; }
+void Input::EndFrame() { state().went_down = false; }
 
 Vec2 Pointer::Position() { return state().position; }
 
 bool Pointer::IsDown() { return state().gesture.has_value(); }
 
 bool Pointer::WentDown() { return state().went_down; }
-
-bool Pointer::WentUp() { return state().went_up; }
 
 void Pointer::Watch(const Node& owner, std::function<void(const PointerEvent&)> watcher) {
     state().watchers.Add(owner, [owner, watcher = std::move(watcher)](const PointerEvent& event) {

@@ -22,7 +22,6 @@ namespace Pointer {
 Vec2 Position();
 bool IsDown();
 bool WentDown();  // since the previous update
-bool WentUp();
 
 /// Tells `watcher` of every press, drag and release, whatever they land on and before that hears of them, for as long
 /// as `owner` exists and while it is visible.

@@ -111,13 +111,6 @@ std::string Node::Path() const {
     return parent.Parent().data() ? parent.Path() + '/' + Name() : Name();
 }
 
-bool Node::HasTag(std::string_view tag) const { return data() && data()->tag == tag; }
-
-Node Node::SetTag(std::string_view tag) const {
-    if (data()) data()->tag = tag;
-    return *this;
-}
-
 Node Node::AddChild(std::string_view name) const {
     if (!*this) return {};
     NodeData& child = Tree::Begin(*data(), {});

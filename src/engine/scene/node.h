@@ -47,8 +47,6 @@ public:
     const std::string& Name() const;
     Node SetName(std::string_view name) const;
     std::string Path() const;  // from its canvas, which is left out: "AdjustFrame/HomePage"
-    bool HasTag(std::string_view tag) const;
-    Node SetTag(std::string_view tag) const;
 
     // --- Making, moving and destroying. Later siblings are drawn over earlier ones.
 
@@ -137,14 +135,12 @@ public:
     Tween TweenSizeDelta(Vec2 to, float seconds) const;
     Tween TweenScale(Vec2 to, float seconds) const;
     Tween TweenScale(float to, float seconds) const { return TweenScale(Vec2{to, to}, seconds); }
-    Tween TweenScaleX(float to, float seconds) const;
     Tween TweenScaleY(float to, float seconds) const;
     Tween TweenRotation(float to, float seconds) const;  // all the way: 0 to 720 is two turns
     Tween TweenRotationShortest(float to, float seconds) const;
     Tween TweenColor(Color to, float seconds) const;
-    Tween TweenAlpha(float to, float seconds) const;    // of the node's image or text
-    Tween TweenOpacity(float to, float seconds) const;  // of the node and all below it
-    Tween TweenFill(float to, float seconds) const;
+    Tween TweenAlpha(float to, float seconds) const;              // of the node's image or text
+    Tween TweenOpacity(float to, float seconds) const;            // of the node and all below it
     Tween TweenText(std::string_view text, float seconds) const;  // types it out, skipping rich-text tags
     Tween TweenValue(float from, float to, float seconds, std::function<void(float)> apply) const;
     /// Moves the anchored position to `to` in arcs of that height; a negative height dips.

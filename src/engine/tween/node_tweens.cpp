@@ -6,7 +6,6 @@
 #include "engine/base/visual_chance.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
-#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 
 namespace {
@@ -99,7 +98,6 @@ Tween Node::TweenLocalX(float to, float seconds) const { return StartAxis(*this,
 Tween Node::TweenLocalY(float to, float seconds) const { return StartAxis(*this, kLocal, &Vec2::y, to, seconds); }
 Tween Node::TweenWorld(Vec2 to, float seconds) const { return Tweens::Start(PairTween(*this, kWorld, to, seconds)); }
 Tween Node::TweenScale(Vec2 to, float seconds) const { return Tweens::Start(PairTween(*this, kScale, to, seconds)); }
-Tween Node::TweenScaleX(float to, float seconds) const { return StartAxis(*this, kScale, &Vec2::x, to, seconds); }
 Tween Node::TweenScaleY(float to, float seconds) const { return StartAxis(*this, kScale, &Vec2::y, to, seconds); }
 
 Tween Node::TweenSizeDelta(Vec2 to, float seconds) const {
@@ -142,12 +140,6 @@ Tween Node::TweenOpacity(float to, float seconds) const {
     return Tweens::StartNumber(
         *this, Tweened::Opacity, to, seconds, [*this] { return Opacity(); },
         [*this](float opacity) { SetOpacity(opacity); });
-}
-
-Tween Node::TweenFill(float to, float seconds) const {
-    return Tweens::StartNumber(
-        *this, Tweened::Other, to, seconds, [*this] { return Get<Image>().Fill(); },
-        [*this](float amount) { SetFill(amount); });
 }
 
 Tween Node::TweenText(std::string_view text, float seconds) const {
