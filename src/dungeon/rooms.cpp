@@ -122,7 +122,7 @@ void PrepareRoomFight() {
     DungeonManager::UpdateRunRate(!CanFleeFrom(room));
 }
 
-bool CanFleeFrom(const Room& room) { return room.type != RoomType::BossRoom; }
+bool CanFleeFrom(const Room& room) { return room.type != RoomType::BossRoom && room.type != RoomType::WaveRoom; }
 
 bool FleeFromRoom() {
     Room& room = CurrentRoom();

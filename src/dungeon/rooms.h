@@ -30,7 +30,8 @@ void OpenAdChest(std::function<void(Ref<DeliveryPackage>)> on_opened);
 
 /// Rolls the monsters of a fight room afresh and works out the flee chance against them.
 void PrepareRoomFight();
-/// There is no way round a boss.
+/// There is no way round a boss; and a wave room is its dream's only room, so a flight would leave the player in an
+/// empty room with no way on.
 bool CanFleeFrom(const Room& room);
 /// Tries to slip past the room's monsters before the fight; a toast tells the outcome.
 bool FleeFromRoom();

@@ -94,16 +94,16 @@ TEST_F(Walking, ARetreatUsesUpOnlyACommonMonsterAndNeedsSanity) {
     EXPECT_EQ(seen->infos, std::vector{Language::Get("zero_san")});
 }
 
-TEST_F(Rooms, OnlyBossesCannotBeFled) {
+TEST_F(Rooms, OfBossesAndWavesCannotBeFled) {
     Carry(kSureFleeItem, 1);
     room().info = "Mon_Feeble";
     for (const RoomType type : {RoomType::BossRoom, RoomType::WaveRoom, RoomType::EliteRoom}) {
         StandIn(type, 1);
         PrepareRoomFight();
-        EXPECT_EQ(FleeFromRoom(), type != RoomType::BossRoom);
-        EXPECT_EQ(BlocksTheWay(room()), type == RoomType::BossRoom);
+        EXPECT_EQ(FleeFromRoom(), type == RoomType::EliteRoom);
+        EXPECT_EQ(BlocksTheWay(room()), type != RoomType::EliteRoom);
     }
-    EXPECT_EQ(run().D_san, 15 - 3 - 3);
+    EXPECT_EQ(run().D_san, 12);
 }
 
 TEST_F(Rooms, ChestsOpenOnceAndOnlyForTheirSanity) {
