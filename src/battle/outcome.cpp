@@ -99,7 +99,8 @@ void WinRoom(Room& room) {
 void WinWave(Room& room) {
     if (--room.content > 0) {
         InitMonster(RoomType::WaveRoom, room.info);
-        DungeonManager::UpdateRunRate(false);
+        // No wave offers a chance to flee: the room is its dream's only one, and there is nowhere to go.
+        DungeonManager::UpdateRunRate(true);
         StartFighting(RoomType::WaveRoom);
     } else {
         Port<RunPanelsView>().DropItemPanel(RoomType::WaveRoom, GetTreature(RoomType::WaveRoom, true));

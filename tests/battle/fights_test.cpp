@@ -155,6 +155,8 @@ TEST_F(Fights, TheLastWaveWinsTheRun) {
     MusterAutoParty();
     ASSERT_TRUE(FightItOut());
     EXPECT_THAT(panels->waves, ElementsAre("1/3", "2/3", "3/3"));
+    // A wave room cannot be fled, so no later wave offers a chance of it either.
+    EXPECT_EQ(DungeonManager::data().D_run_R, 0);
     EXPECT_FALSE(DataManager::data().inDungeon);
     EXPECT_TRUE(DungeonManager::data().D_ending.won);
 }
