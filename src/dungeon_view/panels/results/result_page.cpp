@@ -22,8 +22,9 @@
 namespace ViewDungeon {
 namespace {
 
-// The list of loot ends higher up when the first-clear reward needs room below it.
-constexpr float kListTop = -800;
+// The card of loot keeps clear of the page's sides, and ends higher up when the first-clear reward needs room below it.
+constexpr float kListSide = 32;
+constexpr float kListTop = -716;
 constexpr float kListFoot = 247;
 constexpr float kListFootOverFirstClear = 775;
 /// The cat has its say in the room that a short list leaves.
@@ -62,7 +63,8 @@ void ListLoot(const Node& page) {
 
 void ListFirstClearReward(const Node& page) {
     const auto& reward = GameManager::RunResult().firstClearItems;
-    page.Find("ScrollView").SetOffsets({0, reward.empty() ? kListFoot : kListFootOverFirstClear}, {0, kListTop});
+    page.Find("ScrollView")
+        .SetOffsets({kListSide, reward.empty() ? kListFoot : kListFootOverFirstClear}, {-kListSide, kListTop});
     AddRewards(ClearList(page.Find("FirstPass").SetActive(!reward.empty()).Find("Viewport/Content")), reward);
 }
 
