@@ -26,6 +26,11 @@ void Fill(const Node& text, const char* key, const std::string& value) {
     text.SetText(Format(Language::Get(key), value));
 }
 
+// A backup or restore that never happened reads "not yet" rather than ending the line after its colon.
+void FillTime(const Node& text, const char* key, const std::string& time) {
+    Fill(text, key, time.empty() ? Language::Get("account_no_time") : time);
+}
+
 void OpenPhoneLogin(const Node& panel) {
     PopOpen(panel);
     const bool set_up = ServerConnect::IsPhoneSignInSetUp();
@@ -101,8 +106,8 @@ void OpenAccountWindow() {
 
 void RefreshCloudUseTime() {
     const Node times = FindWindow("AccountWindow").Find("AccountInfo/timePanel");
-    Fill(times.Find("uptime"), "info_229", ServerConnect::data().lastUploadTime);
-    Fill(times.Find("downtime"), "info_230", ServerConnect::data().lastDownloadTime);
+    FillTime(times.Find("uptime"), "info_229", ServerConnect::data().lastUploadTime);
+    FillTime(times.Find("downtime"), "info_230", ServerConnect::data().lastDownloadTime);
 }
 
 }  // namespace ViewHome

@@ -16,11 +16,14 @@ std::vector<Node> ShownChildrenNamed(const Node& parent, std::string_view name) 
     return children;
 }
 
+// "Row[-1]" is the last that is shown, which a list that hides what it has scrolled away needs.
 Node FindChild(const Node& parent, std::string_view step) {
     const size_t bracket = step.ends_with(']') ? step.rfind('[') : step.npos;
-    const int index =
-        bracket == step.npos ? 0 : ParseInt(step.substr(bracket + 1, step.size() - bracket - 2)).value_or(-1);
+    const std::optional<int> written =
+        bracket == step.npos ? 0 : ParseInt(step.substr(bracket + 1, step.size() - bracket - 2));
     const std::vector<Node> shown = ShownChildrenNamed(parent, step.substr(0, bracket));
+    if (!written) return parent.TryFind(step);
+    const int index = *written < 0 ? *written + static_cast<int>(std::ssize(shown)) : *written;
     return index >= 0 && index < std::ssize(shown) ? shown[index] : parent.TryFind(step);
 }
 
