@@ -1,7 +1,6 @@
 #include "drawing.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "element.h"
 
@@ -31,7 +30,11 @@ void Drawing::MoveTo(std::string_view layer) {
 
 Drawing Drawing::Pick(std::string_view layers) const {
     std::string svg;
-    for (const auto layer : std::views::split(layers, ' ')) svg += layers_[IndexOf({layer.begin(), layer.end()})];
+    // Each name between blanks; two blanks in a row, or one at the end, name an empty layer, which is an error.
+    for (size_t from = 0, to = 0; to < layers.size(); from = to + 1) {
+        to = std::min(layers.find(' ', from), layers.size());
+        svg += layers_[IndexOf(layers.substr(from, to - from))];
+    }
     return Drawing(std::move(svg));
 }
 
