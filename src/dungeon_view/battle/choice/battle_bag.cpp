@@ -14,7 +14,8 @@
 namespace ViewDungeon {
 namespace {
 
-void ShowDetail(const Node& window, const Ref<Item>& stack) {
+void ShowDetail(const Node& window, const Node& cell, const Ref<Item>& stack) {
+    for (const Node& other : ListContent(window).Children()) other.Find("Select").SetActive(other == cell);
     const Node frame = window.Find("ItemDetailPanel").Show().Find("Frame");
     ViewManager::PresentItemDetail(*stack, frame);
     frame.Find("use").OnClick([window, stack] {
@@ -34,7 +35,7 @@ void OpenBagOnBattle() {
     const std::vector<Ref<Item>> stacks = DungeonManager::GetBattleItems();
     FillList(ListContent(window), stacks, [window](const Node& cell, const Ref<Item>& stack) {
         ViewManager::PresentItemHelper(*stack, cell);
-        cell.SetName(stack->id).OnClick([window, stack] { ShowDetail(window, stack); });
+        cell.SetName(stack->id).OnClick([window, cell, stack] { ShowDetail(window, cell, stack); });
     });
     for (auto cells = std::ssize(stacks); cells < DataManager::data().dunBagStorage; ++cells) {
         ViewManager::PresentGeneralItem("Empty", 0, AddEntry(ListContent(window)).SetInteractable(false));
