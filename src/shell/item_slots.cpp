@@ -88,6 +88,13 @@ void PresentItemHelper(const Ref<Item>& item, const Node& block) {
     PresentItemHelper(*item, block);
 }
 
+void PadShelf(std::vector<Ref<Item>>& stacks) {
+    constexpr size_t kColumns = 4;
+    constexpr size_t kRows = 3;
+    if (stacks.empty()) return;
+    while (stacks.size() < kColumns * kRows || stacks.size() % kColumns != 0) stacks.emplace_back();
+}
+
 void PresentGeneralItem(std::string_view type, int rare, const Node& block) {
     ShowAndHide(block.Show(), {}, {"newdot", "Lvl", "Num", "Stars", "Pin", "Temp"});
     if (type == "Item" || type == "Equip") {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/records/equipment.h"
 #include "core/records/item.h"
@@ -18,6 +19,10 @@ void PresentItemHelper(const Item& item, const Node& block);
 void PresentItemHelper(const Ref<Item>& item, const Node& block);
 /// `type` is "Item" or "Equip" (any of that rarity), "Candle" or "Energy" (`rare` is the amount), "Empty" or "Plus".
 void PresentGeneralItem(std::string_view type, int rare, const Node& block);
+
+/// Fills the stacks that the window of things to bring or to dissolve shows up with empty slots, to the whole rows of
+/// four that it holds and at least the three that it shows. None stay none, so that the hint about them can be read.
+void PadShelf(std::vector<Ref<Item>>& stacks);
 
 /// The item's picture: dishes, recipes and scrolls share one, and an item without any gets the gem's.
 std::string ItemIconPath(const Item& item);

@@ -52,6 +52,16 @@ TEST_F(Renderers, AReusedSlotShowsOnlyItsLatestContent) {
     for (const Node& part : slot.Children()) EXPECT_EQ(part.IsActive(), part.Name() == "Bgset") << part.Name();
 }
 
+TEST_F(Renderers, AShelfIsFilledUpToWholeRowsButNoneStaysNone) {
+    for (const auto& [stacks, slots] : {std::pair{0, 0}, {1, 12}, {12, 12}, {13, 16}, {16, 16}}) {
+        std::vector<Ref<Item>> shelf;
+        for (int i = 0; i < stacks; ++i) shelf.push_back(New<Item>("Item_BA_27", 1, ItemType::InBattle, 1));
+        PadShelf(shelf);
+        EXPECT_EQ(std::ssize(shelf), slots) << stacks;
+        EXPECT_EQ(std::count(shelf.begin(), shelf.end(), nullptr), slots - stacks) << stacks;
+    }
+}
+
 TEST_F(Renderers, AnAttributeAddsUpItsRollAndItsRunestones) {
     const Node panel = Make("EquipStatus");
     const Ref<Equipment> piece = PieceWithMight(10);

@@ -18,8 +18,6 @@
 namespace ViewHome {
 namespace {
 
-constexpr size_t kChooserColumns = 4;
-
 struct Exchange {
     /// The clips to dissolve or to forge, once a kind is chosen.
     std::optional<Item> clip;
@@ -62,7 +60,8 @@ void OpenChooser() {
     window.Find("InfoBtn").Hide();
     window.Find("Ribbon").SetTextKey("exchange_choose");
     window.Find("Hint").SetActive(stacks.empty()).SetTextKey("exchange_none");
-    while (stacks.size() % kChooserColumns != 0) stacks.emplace_back();
+    window.Find("Lead").SetActive(!stacks.empty()).SetTextKey("exchange_pick");
+    ViewManager::PadShelf(stacks);
     PresentList(window.Find("ScrollView"), stacks, [](const Node& cell, const Ref<Item>& stack) {
         ViewManager::PresentItemHelper(stack, cell);
         cell.OnClick([stack] { ChooseToDissolve(*stack); }).SetInteractable(stack != nullptr);

@@ -84,10 +84,15 @@ void AskForCount(const Item& stack, int pos) {
     });
 }
 
+// The list recycles its cells, so an empty slot at the foot of the shelf may be one that held a stack, or will.
 void PresentCell(const Node& cell, const Ref<Item>& stack, int pos) {
-    const bool brought = GameManager::IsItemBrought(stack->id);
-    ViewManager::PresentItemHelper(stack, cell);
+    const bool brought = stack && GameManager::IsItemBrought(stack->id);
+    ViewManager::PresentItemHelper(stack, cell.SetInteractable(stack != nullptr));
     for (const char* part : {"Bgset", "Icon"}) cell.Find(part).SetColor(brought ? kBroughtTint : kWhite);
+    if (!stack) {
+        cell.ClearClicks();
+        return;
+    }
     cell.OnClick([stack, pos, brought] {
         brought ? ViewManager::PopUpMessage(Language::Get("info_175")) : AskForCount(*stack, pos);
     });
@@ -108,10 +113,12 @@ void BringItemWindow(int pos) {
     window.Find("InfoPanel/frame/des")
         .SetText(Language::Get("info_174_0") + "\n\n" + Language::Get("info_174_1") + "\n\n" +
                  Language::Get("info_174_2"));
-    const std::vector<Ref<Item>> stacks = GameManager::GetBringableItems();
+    std::vector<Ref<Item>> stacks = GameManager::GetBringableItems();
+    window.Find("Hint").SetActive(stacks.empty()).SetTextKey("supply_none");
+    window.Find("Lead").SetActive(!stacks.empty()).SetTextKey("supply_pick");
+    ViewManager::PadShelf(stacks);
     PresentList(window.Find("ScrollView"), stacks,
                 [pos](const Node& cell, const Ref<Item>& stack) { PresentCell(cell, stack, pos); });
-    window.Find("Hint").SetActive(stacks.empty()).SetTextKey("supply_none");
 }
 
 }  // namespace ViewHome
