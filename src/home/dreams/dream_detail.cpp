@@ -117,6 +117,16 @@ Node OpenList(const char* name) {
     return ClearList(ListContent(window));
 }
 
+/// Makes a filled list's window as tall as the list, within the screen, so that three monsters or a few drops do not
+/// sit at the top of a tall empty well. Above and below the list the window keeps its ribbon, title and rim.
+void FitList(const char* name) {
+    constexpr float kAroundList = 170 + 50 + 12;
+    constexpr float kShortest = 560;
+    constexpr float kTallest = 1440;
+    const Node window = DreamMapWindow().Find(name);
+    window.SetHeight(std::clamp(ListContent(window).Size().y + kAroundList, kShortest, kTallest));
+}
+
 /// A piece that has not been rolled: only its picture and rarity tell anything.
 Ref<Equipment> ShowcasePiece(const std::string& id) {
     Ref<Equipment> piece = New<Equipment>(id);
@@ -164,7 +174,7 @@ void OpenDreamDetail(const std::string& id) {
 
 void ShowDropItems() {
     const Node list = OpenList("DropItems");
-    if (GameManager::data().dreamID.empty()) return;
+    if (GameManager::data().dreamID.empty()) return FitList("DropItems");
     const DungeonManager::PossibleDrops drops = DungeonManager::GetPossibleDrops(GameManager::data().dreamID);
     for (const std::string& id : drops.items) {
         const Item item = ItemOf(id, 1);
@@ -172,10 +182,12 @@ void ShowDropItems() {
     }
     for (const std::string& id : drops.equips) ViewManager::PresentItemHelper(ShowcasePiece(id), AddEntry(list));
     for (const Node& slot : list.Children()) slot.Find("Num").Hide();
+    FitList("DropItems");
 }
 
 void Show_monster_meet() {
     FillList(OpenList("MeetMonster"), DungeonManager::GetMonsterPool(GameManager::data().dreamID), PresentMonster);
+    FitList("MeetMonster");
 }
 
 }  // namespace ViewHome
