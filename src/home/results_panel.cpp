@@ -1,5 +1,7 @@
 #include "home/results_panel.h"
 
+#include <algorithm>
+
 #include "core/game_data.h"
 #include "dungeon/dreams.h"
 #include "home/dream_map.h"
@@ -13,6 +15,8 @@ namespace {
 
 /// How far "OkBtn" steps aside for "DoubleBtn".
 constexpr float kButtonOffset = 220;
+/// Three rows of slots with their names; a longer list scrolls.
+constexpr float kTallestList = 788;
 
 }  // namespace
 
@@ -23,6 +27,7 @@ Node ShowResults(const std::vector<Ref<Item>>& items, const std::vector<Ref<Equi
     const Node list = ClearList(ListContent(panel));
     AddRewards(list, items);
     AddRewards(list, equips);
+    panel.Find("ScrollView").SetHeight(std::min(WholeListHeight(panel), kTallestList));
     panel.Find("DoubleBtn").Hide();
     panel.Find("OkBtn").Show().SetAnchorX(0).OnClick([panel, on_ok] {
         panel.Hide();

@@ -35,6 +35,12 @@ void PopClose(const Node& panel, const Action& then) {
 
 Node ListContent(const Node& window) { return window.Find("ScrollView/Viewport/Content"); }
 
+float WholeListHeight(const Node& window) {
+    const Node view = window.Find("ScrollView");
+    const Node viewport = view.Find("Viewport");
+    return ListContent(window).Size().y + view.Size().y - viewport.Size().y;
+}
+
 Node ClearList(const Node& content) { return content.DestroyChildren(1); }
 
 Node AddEntry(const Node& content) { return content.Child(0).Clone().Show(); }

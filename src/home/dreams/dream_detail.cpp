@@ -120,11 +120,11 @@ Node OpenList(const char* name) {
 /// Makes a filled list's window as tall as the list, within the screen, so that three monsters or a few drops do not
 /// sit at the top of a tall empty well. Above and below the list the window keeps its ribbon, title and rim.
 void FitList(const char* name) {
-    constexpr float kAroundList = 170 + 50 + 12;
+    constexpr float kAroundList = 170 + 50;
     constexpr float kShortest = 560;
     constexpr float kTallest = 1440;
     const Node window = DreamMapWindow().Find(name);
-    window.SetHeight(std::clamp(ListContent(window).Size().y + kAroundList, kShortest, kTallest));
+    window.SetHeight(std::clamp(WholeListHeight(window) + kAroundList, kShortest, kTallest));
 }
 
 /// A piece that has not been rolled: only its picture and rarity tell anything.
