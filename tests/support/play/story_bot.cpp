@@ -20,7 +20,9 @@
 #include "economy/shop_stock.h"
 #include "economy/shopping.h"
 #include "engine/base/clock.h"
+#include "heroes/equip_catalogue.h"
 #include "heroes/equip_growth.h"
+#include "heroes/equip_slots.h"
 #include "heroes/hero_growth.h"
 #include "heroes/power_index.h"
 #include "heroes/talent_learning.h"
@@ -31,6 +33,7 @@
 #include "items/inventory.h"
 #include "items/item_use.h"
 #include "items/recipe_book.h"
+#include "items/smith_levels.h"
 #include "items/smithing.h"
 #include "missions/mission_catalogue.h"
 #include "missions/mission_progress.h"
@@ -69,6 +72,8 @@ constexpr Goal kGoalsInTheirDream[] = {Goal::Kill_Monster,      Goal::Kill_Monst
 
 /// Coins kept back from the dolls and the equipment for the hero's next levels.
 constexpr double kCoinReserveShare = 0.3;
+/// Pieces made for the smith's experience between two runs, at most.
+constexpr int kMostCraftsAtOnce = 40;
 
 bool IsCleared(int number) { return DataManager::GetDream(DungeonManager::DreamId(number)).firstPass; }
 
@@ -90,6 +95,11 @@ public:
             PlayRun(driver_);
         } else {
             noted_ = ClearedDreams();
+            // A game saved during a run goes on with it.
+            if (DataManager::data().inDungeon != 0) {
+                Answer();
+                PlayRun(driver_);
+            }
         }
         Note();
         while (!IsDone(dreams)) {
@@ -232,7 +242,7 @@ private:
         GrowTheHero();
         LearnTalents();
         DoMissionChores();
-        ForgeEquipment();
+        Smith();
         WearAndGrowEquipment();
         BuyFromTheBlackMarket();
         FeedTheCat();
@@ -325,6 +335,7 @@ private:
     /// Spare pieces feed the worn ones; a piece that could give a worn one its next star is kept for that.
     void WearAndGrowEquipment() {
         GameManager::AutoEquip();
+        WearRarest();
         const auto worn = [] { return DataManager::CurHero().equipOnBody; };
         for (const Ref<Equipment>& piece : worn()) {
             if (!piece) continue;
@@ -360,6 +371,24 @@ private:
         }
     }
 
+    /// A rarer piece than the one worn is worn in its place, to be fed with the old one; the game's own choice goes by
+    /// what the pieces give today.
+    static void WearRarest() {
+        HeroData& hero = DataManager::CurHero();
+        for (int slot = 0; slot < kEquipSlots; ++slot) {
+            if (!IsSlotOpen(slot)) continue;
+            const Ref<Equipment> worn = hero.equipOnBody[slot];
+            Ref<Equipment> rarest = worn;
+            for (const Ref<Equipment>& piece : DataManager::data().equipInventory) {
+                if (piece->E_pos == PositionOfSlot(slot) && piece->E_level <= hero.Level &&
+                    (!rarest || piece->E_Class > rarest->E_Class)) {
+                    rarest = piece;
+                }
+            }
+            if (rarest != worn) GameManager::WearEquip(rarest, slot);
+        }
+    }
+
     void RaiseDolls() {
         for (const Doll& sleeping : DollManager::SleepingDolls()) DollManager::Summon(sleeping.ID);
         std::vector<Ref<Doll>>& team = DataManager::data().dollsTeam;
@@ -384,21 +413,61 @@ private:
         }
     }
 
-    /// A piece at least as rare as the plainest one worn, which is then either worn or fed to another.
-    void ForgeEquipment() {
-        int plainest = 0;
-        for (const Ref<Equipment>& piece : DataManager::CurHero().equipOnBody) {
-            plainest = piece ? (plainest == 0 ? piece->E_Class : std::min(plainest, piece->E_Class)) : 1;
-        }
-        for (const Smithing::ListedRecipe& recipe : Smithing::ListRecipes(Workshop::Equipment).recipes) {
-            if (Smithing::ProductRarity(Workshop::Equipment, recipe.product) < plainest) continue;
-            if (!Smithing::CanCraft(Workshop::Equipment, recipe.product, 1)) continue;
-            const bool affordable = Coins() * kCoinReserveShare >= recipe.unlock_price;
-            if (recipe.unlocked || (affordable && Smithing::UnlockForCoins(recipe))) {
-                Smithing::Craft(Workshop::Equipment, recipe.product, 1);
-                return;
+    /// The smith's level raised whenever its experience and materials allow, with every recipe on offer unlocked as
+    /// that asks; for each slot the rarest piece that the materials cover, when it is rarer than the one worn; and
+    /// experience from the rarest pieces on offer, which feed the worn ones, while the bag has room for them.
+    void Smith() {
+        constexpr Workshop kSmithy = Workshop::Equipment;
+        for (int slot = 0; slot < kEquipSlots; ++slot) {
+            const Ref<Equipment>& worn = DataManager::CurHero().equipOnBody[slot];
+            if (!IsSlotOpen(slot)) continue;
+            if (const std::optional<std::string> piece = RarestRecipe(PositionOfSlot(slot), worn ? worn->E_Class : 0)) {
+                Smithing::Craft(kSmithy, *piece, 1);
             }
         }
+        for (int crafts = 0; crafts < kMostCraftsAtOnce && HasBagRoom(); ++crafts) {
+            const Smithing::RecipeList offered = UnlockRecipes();
+            if (!Smithing::WhyNoLevelUp(kSmithy, offered)) {
+                Smithing::BuyLevel(kSmithy, offered);
+                continue;
+            }
+            const Smithing::Progress progress = Smithing::ProgressOf(kSmithy);
+            if (progress.AtTop() || progress.exp >= progress.exp_needed) return;
+            const std::optional<std::string> piece = RarestRecipe(std::nullopt, 0);
+            if (!piece) return;
+            Smithing::Craft(kSmithy, *piece, 1);
+        }
+    }
+
+    /// Unlocks what coins allow of the equipment recipes on offer, and answers the list as it then stands.
+    static Smithing::RecipeList UnlockRecipes() {
+        for (;;) {
+            const Smithing::RecipeList offered = Smithing::ListRecipes(Workshop::Equipment);
+            const auto locked = std::ranges::find(offered.recipes, false, &Smithing::ListedRecipe::unlocked);
+            if (locked == offered.recipes.end() || Coins() * kCoinReserveShare < locked->unlock_price ||
+                !Smithing::UnlockForCoins(*locked)) {
+                return offered;
+            }
+        }
+    }
+
+    /// The rarest unlocked recipe that the materials cover, of that body position if one is given, rarer than `above`.
+    static std::optional<std::string> RarestRecipe(std::optional<int> position, int above) {
+        std::optional<std::string> rarest;
+        int rarity = above;
+        for (const Smithing::ListedRecipe& recipe : UnlockRecipes().recipes) {
+            const int own = Smithing::ProductRarity(Workshop::Equipment, recipe.product);
+            if (!recipe.unlocked || own <= rarity || !Smithing::CanCraft(Workshop::Equipment, recipe.product, 1))
+                continue;
+            if (position && EquipManager::EquipDict()[recipe.product].position != *position) continue;
+            rarest = recipe.product;
+            rarity = own;
+        }
+        return rarest;
+    }
+
+    static bool HasBagRoom() {
+        return std::ssize(DataManager::data().equipInventory) < DataManager::data().equipStorage;
     }
 
     /// At the dearest tier that the materials cover, after taking what the forge gives for free.
