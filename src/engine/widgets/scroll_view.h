@@ -24,7 +24,6 @@ public:
     void SetHorizontalPosition(float position) { SetPositionAlong(&Vec2::x, position); }
     void SetVerticalPosition(float position) { SetPositionAlong(&Vec2::y, position); }
     Tween TweenHorizontalPosition(float to, float seconds) { return TweenAlong(&Vec2::x, to, seconds); }
-    Tween TweenVerticalPosition(float to, float seconds) { return TweenAlong(&Vec2::y, to, seconds); }
     void ScrollToTop() { SetVerticalPosition(1); }
     /// Puts the content at an anchored position, or as near as its ends allow.
     void JumpTo(Vec2 position);

@@ -9,8 +9,6 @@ public:
     ControlEvent<float> on_change;
 
     float Value() const { return value_; }
-    float Min() const { return min_; }
-    float Max() const { return max_; }
     /// Clamps the value; on_change fires only when it changes.
     void SetValue(float value, bool notify = true);
     void SetRange(float min, float max);
