@@ -85,6 +85,8 @@ TEST_F(Equipments, LevelAndStarScaleRollsButNotRunestones) {
     EXPECT_EQ(lines[4].num, 5);
     EXPECT_EQ(hood->E_AttributeList[4].num, 0);
     EXPECT_EQ(GetEquipMaxRuneStoneAddTimes(*hood), 135);
+    hood->E_level = 4;
+    EXPECT_EQ(GetEquipMaxRuneStoneAddTimes(*hood), 157) << "157.5 uses: half a use is none";
 }
 
 TEST_F(Equipments, ExperienceAndPrices) {
