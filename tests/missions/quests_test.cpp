@@ -1,5 +1,6 @@
 #include "missions/quests.h"
 
+#include "companions/orvulan.h"
 #include "core/game_data.h"
 #include "core/player_data.h"
 #include "engine/base/state.h"
@@ -55,6 +56,12 @@ TEST_F(Commissions, AnOfferComesAfterAMinuteAndRedrawsThePhone) {
 
     QuestManager::GiveupQuest(offer);
     EXPECT_EQ(phone->seconds_shown, 60);
+
+    // A higher cat makes the same stars harder: (2 + 1) × 0.25 × (9 + 4 × 7) / 13.
+    OrvulanManager::data().Level = 7;
+    PassTime(60.5);
+    ASSERT_NE(data().newQuest, nullptr);
+    EXPECT_DOUBLE_EQ(data().newQuest->dyDiff, 2.1346153846153846);
 }
 
 TEST_F(Commissions, TheTimerGoesOnUntilSomethingCanBeOffered) {
