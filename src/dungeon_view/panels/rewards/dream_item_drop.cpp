@@ -1,5 +1,7 @@
 #include "dungeon_view/panels/rewards/dream_item_drop.h"
 
+#include <algorithm>
+
 #include "core/language.h"
 #include "core/red_dots.h"
 #include "dungeon/movement.h"
@@ -100,6 +102,13 @@ Sequence PlayDrop(PowerCard item) {
 void DropDreamItem(const Ref<DreamItem>& item) { Smoke().Run(PlayDrop(PowerCard::Of(*item))); }
 
 void ShowDreamItemDetail() {
+    // The window is as tall as its cards, within the screen, or as tall as the sleeping cat of an empty list; above
+    // and below the cards it keeps its ribbon and the line that says how to close it.
+    constexpr float kAroundList = 100 + 120;
+    constexpr float kShortest = 480;
+    constexpr float kTallest = 1400;
+    constexpr float kEmpty = 840;
+
     GameManager::canMove() = false;
     const auto& items = DungeonManager::data().D_DreamItems;
     const Node window = PopOpen(FindOnPage("DreamItemDetail"));
@@ -107,6 +116,8 @@ void ShowDreamItemDetail() {
     RedDotManager::UpdateRedDot("DreamItem", false);
     FillList(ListContent(window), items,
              [](const Node& row, const Ref<DreamItem>& item) { PowerCard::Of(*item).ShowOn(row); });
+    window.SetHeight(items.empty() ? kEmpty
+                                   : std::clamp(ListContent(window).Size().y + kAroundList, kShortest, kTallest));
     window.OnClick([window] {
         window.Hide();
         RefreshDungeonRoom();
