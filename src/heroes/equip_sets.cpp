@@ -66,7 +66,9 @@ std::string GetDes(const std::string& id) {
     for (const SetBonus& bonus : set.bonuses) {
         phrases.push_back(Language::Get("sta_" + EnumName(bonus.stat)) + "+" + bonus.text + (set.IsFlat() ? "" : "%"));
     }
-    return phrases.empty() ? "" : Join(phrases, ",") + ".";
+    // Each language its own commas and full stop, so that English gets its blanks.
+    const bool english = Language::IsEnglish();
+    return phrases.empty() ? "" : Join(phrases, english ? ", " : "，") + (english ? "." : "。");
 }
 
 }  // namespace EquipGroupManager

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "core/language.h"
+#include "core/player_data.h"
 #include "heroes/equip_catalogue.h"
 #include "heroes/equip_experience.h"
 #include "heroes/equip_generation.h"
@@ -128,8 +129,14 @@ TEST_F(Equipments, OnlyTheExactWordFixedMakesASetFlat) {
     EXPECT_EQ(EquipGroupManager::GetBonus("Day", StatType::Max_HP, 250), 30);
     EXPECT_EQ(EquipGroupManager::GetBonus("Day", StatType::P_ATK, 250), 0);
     EXPECT_EQ(EquipGroupManager::GetBonus("", StatType::Max_HP, 250), 0);
+    SpeakChinese();
     EXPECT_EQ(EquipGroupManager::GetDes("Night"),
-              Language::Get("sta_P_ATK") + "+10%," + Language::Get("sta_CRI") + "+5%.");
+              Language::Get("sta_P_ATK") + "+10%，" + Language::Get("sta_CRI") + "+5%。");
+    DataManager::data().LanguageChoose = 1;
+    ReplaceByLanguage::Language_();
+    EXPECT_EQ(EquipGroupManager::GetDes("Night"),
+              Language::Get("sta_P_ATK") + "+10%, " + Language::Get("sta_CRI") + "+5%.");
+    SpeakChinese();
 }
 
 TEST_F(Equipments, ABrokenRangeIsReportedAndLeftOut) {
