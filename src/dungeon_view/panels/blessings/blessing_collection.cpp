@@ -1,5 +1,6 @@
 #include "dungeon_view/panels/blessings/blessing_collection.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/red_dots.h"
@@ -17,6 +18,12 @@ namespace ViewDungeon {
 namespace {
 
 constexpr float kTabPitch = 282;
+// The window is as tall as its longest tab, so that it keeps its size from tab to tab; but never so short that the
+// sleeping cat of an empty tab does not fit, nor taller than the screen allows.
+constexpr float kAroundList = 232 + 52 + 2 * 16;
+constexpr float kCardPitch = 220 + 12;
+constexpr float kShortest = 900;
+constexpr float kTallest = 1400;
 
 Node Window() { return FindWindow("BlessCollectionWin"); }
 
@@ -49,10 +56,17 @@ void ShowTab(int tab, const std::vector<PowerCard>& cards, const std::string& em
                 [](const Node& row, const PowerCard& card) { card.ShowOn(row.Find("yellow")); });
 }
 
+void FitToLongestTab() {
+    const auto longest = std::max({PassiveItems().size(), DreamItems().size(), Blessings().size()});
+    const float height = kAroundList + static_cast<float>(longest) * kCardPitch;
+    Window().SetHeight(std::clamp(height, kShortest, kTallest));
+}
+
 }  // namespace
 
 void OpenBlessInDungeon(const std::string& type) {
     RedDotManager::UpdateRedDot("Bless", false);
+    FitToLongestTab();
     for (const char* tab : {"Item", "DreamItem", "Bless"})
         Window().Find("NavBar").Find(tab).OnClick([tab] { OpenBlessCollectionWin(tab); });
     OpenBlessCollectionWin(type);
