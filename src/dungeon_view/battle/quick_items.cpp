@@ -53,6 +53,11 @@ void TapSlot(const Ref<Item>& stack) {
 }
 
 void RefreshSelectQuickItem() {
+    // The window is as tall as its list, within the screen, and keeps room for the line of an empty one.
+    constexpr float kAroundList = 310 + 190;
+    constexpr float kShortest = 760;
+    constexpr float kTallest = 1400;
+
     const Node window = FindWindow("QuickItemWindow");
     const std::vector<Ref<Item>> candidates = QuickSlots::Candidates();
     DrawSlots(window.Find("selectedItems"));
@@ -68,6 +73,7 @@ void RefreshSelectQuickItem() {
             RefreshSelectQuickItem();
         });
     });
+    window.SetHeight(std::clamp(ListContent(window).Size().y + kAroundList, kShortest, kTallest));
 }
 
 }  // namespace
@@ -106,8 +112,15 @@ void ShowQuickItemsInBag(const Node& row, const Action& reopen_bag) {
 }
 
 void OpenItemBuffPanel() {
+    // As tall as its dishes, up to what the screen holds; the list scrolls beyond that.
+    constexpr float kAroundList = 164 + 190 + 2 * 16;
+    constexpr float kDishPitch = 192 + 12;
+    constexpr float kTallest = 1400;
+
     const std::vector<Ref<Item>> dishes = DungeonManager::GetPassiveItems();
     if (dishes.empty()) return;
+    const float height = kAroundList + static_cast<float>(dishes.size()) * kDishPitch - 12;
+    FindOnPage("ItemBuffPanel").SetHeight(std::min(height, kTallest));
     for (const Ref<Item>& dish : dishes) dish->temp = true;
     PresentList(FindOnPage("ItemBuffPanel").Show().Find("ScrollView"), dishes,
                 [](const Node& row, const Ref<Item>& dish) {
