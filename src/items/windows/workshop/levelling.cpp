@@ -35,6 +35,11 @@ void OpenSmithingLvlUpPreviewPanel(int level, bool is_preview) {
     PresentList(panel.Find("ScrollView"), products, [](const Node& row, const std::string& product) {
         ViewManager::PresentSmithing(product, row, RecipeLook::Preview);
     });
+    // As tall as its designs, or as the sleeping cat that says there are none, so that two are no tall empty well.
+    constexpr float kAroundList = 206 + 220;
+    constexpr float kEmpty = 1000;
+    constexpr float kTallest = 1320;
+    panel.SetHeight(products.empty() ? kEmpty : std::min(WholeListHeight(panel) + kAroundList, kTallest));
 }
 
 void LevelUp() {
