@@ -1,5 +1,6 @@
 #include "dungeon_view/panels/shops/skill_shop.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,11 @@ void OpenSkillShopWindow(const Ref<Room>& room) {
 }
 
 void SkillShopSkillList() {
+    // As tall as the skills, within the screen, and room for the line of an empty list.
+    constexpr float kAroundList = 110 + 50;
+    constexpr float kShortest = 560;
+    constexpr float kTallest = 1400;
+
     const Node list = Window().Find("Skill_list").Show();
     const Node temp_info = list.Find("tempInfo").Hide();
     std::vector<Ref<Skill>> skills = DungeonManager::data().hero->skillList;
@@ -172,6 +178,7 @@ void SkillShopSkillList() {
         row.Find("frame/icon/img").SetSprite("Skill/" + id);
         row.Find("frame/icon/Temp").SetActive(skill->isTemp).OnClick([temp_info] { temp_info.Show(); });
     });
+    list.SetHeight(std::clamp(ListContent(list).Size().y + kAroundList, kShortest, kTallest));
 }
 
 }  // namespace ViewDungeon
