@@ -93,7 +93,7 @@ void PopLvlUpWindow(double points, int levels, const Ref<DeliveryPackage>& loot)
 }
 
 void ResetLvlUpWindow() {
-    for (const char* half : {"content", "bot"}) Window().Find(half).KillTweens().SetAnchorX(0);
+    for (const char* half : {"content", "bot"}) Window().Find(half).KillTweens().SetAnchoredPosition({0, 0});
     for (const Node& part : Window().Find("content").Children()) part.KillTweens(Tweened::Opacity).SetOpacity(1);
     Window().Find("content/boost").Hide();
 }
