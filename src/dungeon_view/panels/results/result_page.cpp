@@ -22,8 +22,7 @@
 namespace ViewDungeon {
 namespace {
 
-// The card of loot keeps clear of the page's sides, and ends higher up when the first-clear reward needs room below it.
-constexpr float kListSide = 32;
+// The card of loot ends higher up when the first-clear reward needs room below it.
 constexpr float kListTop = -716;
 constexpr float kListFoot = 247;
 constexpr float kListFootOverFirstClear = 775;
@@ -63,8 +62,7 @@ void ListLoot(const Node& page) {
 
 void ListFirstClearReward(const Node& page) {
     const auto& reward = GameManager::RunResult().firstClearItems;
-    page.Find("ScrollView")
-        .SetOffsets({kListSide, reward.empty() ? kListFoot : kListFootOverFirstClear}, {-kListSide, kListTop});
+    page.Find("ScrollView").SetOffsets({0, reward.empty() ? kListFoot : kListFootOverFirstClear}, {0, kListTop});
     AddRewards(ClearList(page.Find("FirstPass").SetActive(!reward.empty()).Find("Viewport/Content")), reward);
 }
 
