@@ -72,6 +72,8 @@ constexpr Goal kGoalsInTheirDream[] = {Goal::Kill_Monster,      Goal::Kill_Monst
 
 /// Coins kept back from the dolls and the equipment for the hero's next levels.
 constexpr double kCoinReserveShare = 0.3;
+/// Pieces of a worn one's kind kept in the bag for its stars, at most.
+constexpr int kMostPiecesKeptForStars = 9;
 /// Pieces made for the smith's experience between two runs, at most.
 constexpr int kMostCraftsAtOnce = 40;
 
@@ -332,24 +334,30 @@ private:
         }
     }
 
-    /// Spare pieces feed the worn ones; a piece that could give a worn one its next star is kept for that.
+    /// The worn pieces are starred as far as the bag allows, and spare pieces feed them. Pieces of a worn one's kind
+    /// are kept back as the makings of its next stars.
     void WearAndGrowEquipment() {
         GameManager::AutoEquip();
         WearRarest();
         const auto worn = [] { return DataManager::CurHero().equipOnBody; };
         for (const Ref<Equipment>& piece : worn()) {
-            if (!piece) continue;
-            const EquipFeeds feeds = GameManager::StarFeedsFor(*piece);
-            if (std::ssize(feeds) >= kFeedsForStar && Coins() >= EquipManager::StarPrice(*piece)) {
-                GameManager::BuyEquipStar(*piece, {feeds.begin(), feeds.begin() + kFeedsForStar});
-            }
+            if (piece) StarUp(*piece);
         }
         EquipFeeds spare;
+        std::vector<int> kept(kEquipSlots);
         for (const Ref<Equipment>& piece : DataManager::data().equipInventory) {
-            const bool kept = piece->Pin || std::ranges::any_of(worn(), [&](const Ref<Equipment>& on) {
-                                  return on && GameManager::MatchesForStar(*piece, *on);
-                              });
-            if (!kept) spare.push_back(piece);
+            if (piece->Pin) continue;
+            const std::vector<Ref<Equipment>> on = worn();
+            // Of the kind of a worn piece, or rarer and for the same slot.
+            const auto kin = std::ranges::find_if(on, [&](const Ref<Equipment>& other) {
+                return other && ((IsOfKind(*piece, *other) && piece->E_Star <= other->E_Star) ||
+                                 (piece->E_pos == other->E_pos && piece->E_Class > other->E_Class));
+            });
+            if (kin != on.end() && kept[kin - on.begin()] < kMostPiecesKeptForStars) {
+                ++kept[kin - on.begin()];
+            } else {
+                spare.push_back(piece);
+            }
         }
         std::vector<Ref<Equipment>> growing = worn();
         std::erase(growing, nullptr);
@@ -371,21 +379,74 @@ private:
         }
     }
 
-    /// A rarer piece than the one worn is worn in its place, to be fed with the old one; the game's own choice goes by
-    /// what the pieces give today.
+    /// The coins that the equipment's stars may take: some are kept back, and the hero's next star comes first.
+    static double SpareCoins() {
+        const double hero_star = GameManager::Can_star_up_hero() ? GameManager::HeroStarCoins() : 0;
+        return Coins() * (1 - kCoinReserveShare) - hero_star;
+    }
+
+    static bool IsOfKind(const Equipment& piece, const Equipment& other) {
+        return &piece != &other && piece.E_pos == other.E_pos && piece.E_Class == other.E_Class;
+    }
+
+    /// The next stars of the piece, while the bag holds two of its kind and star, or the makings of them.
+    static void StarUp(Equipment& piece) {
+        while (piece.E_Star < kTopEquipStar && SpareCoins() >= EquipManager::StarPrice(piece) &&
+               MakeFeeds(piece, piece.E_Star, kFeedsForStar)) {
+            const EquipFeeds feeds = GameManager::StarFeedsFor(piece);
+            if (!GameManager::BuyEquipStar(piece, {feeds.begin(), feeds.begin() + kFeedsForStar})) return;
+        }
+    }
+
+    /// Sees that the bag holds `count` pieces of the kind of `like` with that star, starring lesser ones up as needed.
+    static bool MakeFeeds(const Equipment& like, int star, int count) {
+        const auto held = [&] {
+            return std::ranges::count_if(DataManager::data().equipInventory, [&](const Ref<Equipment>& piece) {
+                return !piece->Pin && IsOfKind(*piece, like) && piece->E_Star == star;
+            });
+        };
+        while (held() < count) {
+            // One more of this star: a piece one star lower, and two feeds of that star.
+            if (star == 0 || !MakeFeeds(like, star - 1, kFeedsForStar + 1)) return false;
+            const auto lower =
+                std::ranges::find_if(DataManager::data().equipInventory, [&](const Ref<Equipment>& piece) {
+                    return !piece->Pin && IsOfKind(*piece, like) && piece->E_Star == star - 1;
+                });
+            const Ref<Equipment> target = *lower;
+            if (SpareCoins() < EquipManager::StarPrice(*target)) return false;
+            const EquipFeeds feeds = GameManager::StarFeedsFor(*target);
+            if (std::ssize(feeds) < kFeedsForStar ||
+                !GameManager::BuyEquipStar(*target, {feeds.begin(), feeds.begin() + kFeedsForStar})) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// A rarer piece takes a slot once it has as many stars as the one worn there, which then feeds it; until then the
+    /// bag's pieces of its kind are starred up towards that. The game's own choice goes by what the pieces give today.
     static void WearRarest() {
         HeroData& hero = DataManager::CurHero();
         for (int slot = 0; slot < kEquipSlots; ++slot) {
             if (!IsSlotOpen(slot)) continue;
             const Ref<Equipment> worn = hero.equipOnBody[slot];
-            Ref<Equipment> rarest = worn;
-            for (const Ref<Equipment>& piece : DataManager::data().equipInventory) {
-                if (piece->E_pos == PositionOfSlot(slot) && piece->E_level <= hero.Level &&
-                    (!rarest || piece->E_Class > rarest->E_Class)) {
-                    rarest = piece;
+            const auto best_rarer = [&] {
+                Ref<Equipment> best;
+                for (const Ref<Equipment>& piece : DataManager::data().equipInventory) {
+                    if (piece->E_pos != PositionOfSlot(slot) || piece->E_level > hero.Level ||
+                        (worn && piece->E_Class <= worn->E_Class)) {
+                        continue;
+                    }
+                    if (!best || std::pair(piece->E_Class, piece->E_Star) > std::pair(best->E_Class, best->E_Star)) {
+                        best = piece;
+                    }
                 }
-            }
-            if (rarest != worn) GameManager::WearEquip(rarest, slot);
+                return best;
+            };
+            Ref<Equipment> rarer = best_rarer();
+            if (!rarer) continue;
+            if (worn && rarer->E_Star < worn->E_Star && MakeFeeds(*rarer, worn->E_Star, 1)) rarer = best_rarer();
+            if (!worn || rarer->E_Star >= worn->E_Star) GameManager::WearEquip(rarer, slot);
         }
     }
 
