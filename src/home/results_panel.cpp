@@ -1,7 +1,5 @@
 #include "home/results_panel.h"
 
-#include <algorithm>
-
 #include "core/game_data.h"
 #include "dungeon/dreams.h"
 #include "home/dream_map.h"
@@ -27,7 +25,7 @@ Node ShowResults(const std::vector<Ref<Item>>& items, const std::vector<Ref<Equi
     const Node list = ClearList(ListContent(panel));
     AddRewards(list, items);
     AddRewards(list, equips);
-    panel.Find("ScrollView").SetHeight(std::min(WholeListHeight(panel), kTallestList));
+    FitListHeight(panel.Find("ScrollView"), kTallestList);
     panel.Find("DoubleBtn").Hide();
     panel.Find("OkBtn").Show().SetAnchorX(0).OnClick([panel, on_ok] {
         panel.Hide();

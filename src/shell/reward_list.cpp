@@ -19,6 +19,5 @@ void AddRewards(const Node& content, const std::vector<Ref<Equipment>>& equips) 
 }
 
 void FitListHeight(const Node& view, float tallest) {
-    const float frame = view.Size().y - view.Find("Viewport").Size().y;
-    view.SetHeight(std::min(view.Find("Viewport/Content").Size().y + frame, tallest)).Get<ScrollView>().ScrollToTop();
+    view.SetHeight(std::min(WholeListHeight(view), tallest)).Get<ScrollView>().ScrollToTop();
 }

@@ -35,10 +35,9 @@ void PopClose(const Node& panel, const Action& then) {
 
 Node ListContent(const Node& window) { return window.Find("ScrollView/Viewport/Content"); }
 
-float WholeListHeight(const Node& window) {
-    const Node view = window.Find("ScrollView");
+float WholeListHeight(const Node& view) {
     const Node viewport = view.Find("Viewport");
-    return ListContent(window).Size().y + view.Size().y - viewport.Size().y;
+    return viewport.Find("Content").Size().y + view.Size().y - viewport.Size().y;
 }
 
 Node ClearList(const Node& content) { return content.DestroyChildren(1); }

@@ -18,8 +18,8 @@ void PopClose(const Node& panel, const Action& then = {});
 
 /// "ScrollView/Viewport/Content" below the window.
 Node ListContent(const Node& window);
-/// How tall the window's "ScrollView" must be to show all of its list, whose content a layout fits to its entries.
-float WholeListHeight(const Node& window);
+/// How tall a scroll view must be to show all of its list, whose content a layout or a recycled list sizes.
+float WholeListHeight(const Node& view);
 Node ClearList(const Node& content);
 Node AddEntry(const Node& content);
 /// Makes the list anew, calling `fill(entry, element)` for each element.

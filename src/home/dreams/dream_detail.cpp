@@ -124,7 +124,7 @@ void FitList(const char* name) {
     constexpr float kShortest = 560;
     constexpr float kTallest = 1440;
     const Node window = DreamMapWindow().Find(name);
-    window.SetHeight(std::clamp(WholeListHeight(window) + kAroundList, kShortest, kTallest));
+    window.SetHeight(std::clamp(WholeListHeight(window.Find("ScrollView")) + kAroundList, kShortest, kTallest));
 }
 
 /// A piece that has not been rolled: only its picture and rarity tell anything.

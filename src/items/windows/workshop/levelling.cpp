@@ -39,7 +39,8 @@ void OpenSmithingLvlUpPreviewPanel(int level, bool is_preview) {
     constexpr float kAroundList = 206 + 220;
     constexpr float kEmpty = 1000;
     constexpr float kTallest = 1320;
-    panel.SetHeight(products.empty() ? kEmpty : std::min(WholeListHeight(panel) + kAroundList, kTallest));
+    panel.SetHeight(products.empty() ? kEmpty
+                                     : std::min(WholeListHeight(panel.Find("ScrollView")) + kAroundList, kTallest));
 }
 
 void LevelUp() {
