@@ -32,6 +32,20 @@ sleep 2
 kill -TERM "$game"
 wait "$game"
 
+# With no graphics card, the software renderer is not shown through an emulated OpenGL, which takes threads and
+# memory many times its own.
+if [[ ! -e /dev/dri && ! -e /dev/nvidiactl ]]; then
+  SDL_AUDIODRIVER=none SDL_RENDER_DRIVER=software "$build/orvulan" --saves "$saves" --size 540x960 &
+  game=$!
+  xdotool search --sync --onlyvisible --name '^Orvulan$' >/dev/null
+  if grep -q llvmpipe /proc/"$game"/task/*/comm; then
+    echo "the software renderer is shown through an emulated OpenGL"
+    exit 1
+  fi
+  kill -TERM "$game"
+  wait "$game"
+fi
+
 # Only a game that took both clicks has saved that its opening was shown, and now goes straight to the loading mask.
 "$build/playtest" --saves "$saves" <<'SCRIPT'
 tap StartPage/policy/checkButton

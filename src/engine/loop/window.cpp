@@ -37,14 +37,16 @@ Vec2 SizeForDesktop(Vec2 shape) {
 
 // Without a graphics card, OpenGL is emulated at several times the memory and time of SDL's own software renderer.
 bool HasGraphicsCard() {
-    return SDL_getenv("SDL_RENDER_DRIVER") || Files::Exists("/dev/dri") || Files::Exists("/dev/nvidiactl") ||
-           Files::Exists("/dev/dxg");
+    return Files::Exists("/dev/dri") || Files::Exists("/dev/nvidiactl") || Files::Exists("/dev/dxg");
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    if (HasGraphicsCard()) {
+    const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
+    const bool software = asked ? std::string_view(asked) == "software" : !HasGraphicsCard();
+    if (!software) {
         if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return renderer;
     }
+    // Else SDL puts the software renderer's pixels on screen through OpenGL, emulated where there is no card.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
