@@ -43,7 +43,7 @@ for ((kill = 1; kill <= kills; kill++)); do
   sleep "$((RANDOM % 40 / 10)).$((RANDOM % 10))"
   kill -KILL $player 2>/dev/null || true
   status=0
-  wait $player || status=$?
+  { wait $player; } 2>/dev/null || status=$?  # without the shell's word of each kill
   # 137 is the kill; a game that ended first must have ended well.
   ((status == 137 || status == 0)) || fail "the game failed before it was killed"
   before=$(grep -E '^(Item_SP_1|equipment-room) ' "$work/log" || true)

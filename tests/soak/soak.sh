@@ -77,6 +77,8 @@ for save in new middle late; do
       [[ $SOAK_PRINT != "$save-$language" ]] || echo "# playtest --seed $((seed * 10 + games)) --language $language" >&2
       continue
     fi
+    # No more games at once than there are cores, so that each keeps to its own.
+    while (($(jobs -rp | wc -l) >= $(nproc))); do wait -n || true; done
     (
       script "${saves[$save]}" "$share" | "$playtest" --seed $((seed * 10 + games)) --language "$language" >"$log" 2>&1 &&
         echo ok >>"$log" || echo "failed with $?" >>"$log"
