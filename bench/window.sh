@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Measures the real game in a window on a virtual X display, with SDL's software renderer: how soon the first frame
-# shows, the memory on the start page and at home, and the share of a core that a still screen uses. Prints figures;
-# it fails only if the game cannot be run.
+# shows, the memory on the start page and at home, and the share of a core that the start page takes while its cat
+# breathes, and the still home and bag. Prints figures; it fails only if the game cannot be run.
 #
 # usage: xvfb-run bench/window.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
-saves=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$saves"' EXIT
+saves=$(mktemp -d) copy=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$saves" "$copy"' EXIT
 cd /
 export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=none
 ticks=$(getconf CLK_TCK)
@@ -21,15 +21,24 @@ still_share() {
   after=$(cpu_ticks "$1")
   awk -v used=$((after - before)) -v ticks="$ticks" 'BEGIN { printf "%.2f", 100 * used / ticks / 10 }'
 }
-# A frame is on show once the window holds more than one colour.
+# A frame is on show once the window holds more than one colour. xdotool's own --sync looks only every half second.
 first_frame() {
-  local start=$1 window
-  window=$(xdotool search --sync --onlyvisible --name '^Orvulan$')
+  local start=$1 window=
+  until window=$(xdotool search --onlyvisible --name '^Orvulan$' 2>/dev/null); do sleep 0.005; done
   until (($(xwd -silent -id "$window" | xwdtopnm 2>/dev/null | ppmhist -noheader 2>/dev/null | wc -l) > 1)); do :; done
   echo $((($(date +%s%N) - start) / 1000000))
 }
 
 printf 'prepare game\nset mission 5\nbegin\n' | "$build/playtest" --saves "$saves" >/dev/null
+# Where the pointer goes: the start page's box and button, and at home the bag, which covers all that moves there.
+where() { "$build/playtest" --saves "$copy" <<<"${2:-}where $1"; }
+cp -r "$saves/." "$copy"
+agree=$(where StartPage/policy/checkButton) start_button=$(where StartPage/startButton)
+bag=$(where HomePage/BotLine/Item $'begin\n')
+click() {
+  # shellcheck disable=SC2086  # the two coordinates are two words
+  xdotool mousemove --window "$1" $2 sleep 0.2 click 1 sleep 0.2
+}
 
 for launch in 1 2 3; do
   start=$(date +%s%N)
@@ -39,13 +48,16 @@ for launch in 1 2 3; do
   if ((launch == 3)); then
     sleep 3
     echo "start page: $(memory $game VmRSS) MiB held (aim: at most 60)"
-    echo "start page, still: $(still_share $game)% of a core (aim: under 1)"
+    echo "start page, where the cat breathes and motes drift: $(still_share $game)% of a core"
     window=$(xdotool search --onlyvisible --name '^Orvulan$')
-    # shellcheck disable=SC2046  # the two coordinates are two words
-    xdotool mousemove --window "$window" $("$build/playtest" <<<"where StartPage/startButton") click 1
+    click "$window" "$agree"
+    click "$window" "$start_button"
     sleep 6
     echo "home: $(memory $game VmRSS) MiB held, at most $(memory $game VmHWM) MiB"
     echo "home, still: $(still_share $game)% of a core (aim: under 1)"
+    click "$window" "$bag"
+    sleep 2
+    echo "the bag, still: $(still_share $game)% of a core (aim: under 1); at most $(memory $game VmHWM) MiB held"
   fi
   kill -TERM $game
   wait $game || true
