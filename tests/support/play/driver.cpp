@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/battle_state.h"
 #include "core/language.h"
 #include "core/player_data.h"
 #include "engine/base/clock.h"
@@ -39,6 +40,13 @@ bool Reaches(Vec2 pixel, const Node& node) {
 }
 
 bool IsInView(const Node& node) { return !Stage::PixelRect(node).Intersection({{}, Stage::PixelSize()}).IsEmpty(); }
+
+/// The start page, the home, or the dungeon's floor or fight, for the frame times.
+std::string ScreenOnShow() {
+    const std::string& screen = Screens::Current();
+    if (screen.empty()) return "Start";
+    return screen == "Dungeon" && GameManager::battle().fighting ? "Fight" : screen;
+}
 
 }  // namespace
 
@@ -173,7 +181,7 @@ void Driver::Launch() {
 
 void Driver::Step(double seconds, std::optional<InputEvent> event) {
     if (Http::IsBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const auto start = std::chrono::steady_clock::now();
+    const double start = FrameTimes::Now();
     const bool loading = Screens::IsLoading();
     MainLoop::Step(seconds, {event ? &*event : nullptr, event ? 1U : 0U});
     // As the window does it, short of rasterising the list. Frames that draw nothing new, and those of a screen's
@@ -181,7 +189,7 @@ void Driver::Step(double seconds, std::optional<InputEvent> event) {
     if (FrameTimes::IsOn() && Stage::NeedsRedraw() && !loading && !Screens::IsLoading()) {
         DrawList list;
         Stage::Draw(list);
-        FrameTimes::Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), tapped_);
+        FrameTimes::Record(ScreenOnShow(), FrameTimes::Now() - start, tapped_);
     }
     CheckLog();
     if (Host::IsQuitting()) Restart();  // as its player would

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include <fmt/core.h>
@@ -10,21 +12,34 @@
 namespace FrameTimes {
 namespace {
 
+struct Screen {
+    std::vector<double> frames;
+    double slowest_tap = 0;
+    std::string slowest_tapped = "-";
+};
+
 struct Log {
     const char* file = std::getenv("ORVULAN_FRAME_TIMES");
     std::string script = "input";
-    std::vector<double> frames;
-    double slowest_tap = 0;
-    std::string slowest_tapped;
+    std::map<std::string, Screen> screens;
 
     ~Log() {
-        if (!file || frames.empty()) return;
-        std::ranges::sort(frames);
-        const auto at = [&](double share) { return frames[static_cast<size_t>(share * (frames.size() - 1))] * 1000; };
-        std::ofstream(file, std::ios::app)
-            << fmt::format("{}\t{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{:.0f}\n", script, frames.size(), at(0.5),
-                           at(0.99), frames.back() * 1000, slowest_tap * 1000,
-                           slowest_tapped.empty() ? "-" : slowest_tapped, MemoryMiB("VmHWM"));
+        if (!file || screens.empty()) return;
+        std::string lines;
+        for (auto& [name, screen] : screens) {
+            std::vector<double>& frames = screen.frames;
+            std::ranges::sort(frames);
+            const auto at = [&](double share) {
+                return frames[static_cast<size_t>(share * static_cast<double>(frames.size() - 1))] * 1000;
+            };
+            std::string each;
+            for (const double frame : frames) each += fmt::format("{}{:.0f}", each.empty() ? "" : ",", frame * 1e6);
+            lines += fmt::format("{}\t{}\t{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{:.0f}\t{}\n", script, name,
+                                 frames.size(), at(0.5), at(0.99), frames.back() * 1000, screen.slowest_tap * 1000,
+                                 screen.slowest_tapped, MemoryMiB("VmHWM"), each);
+        }
+        // In one write, as scripts that run at once share the file.
+        std::ofstream(file, std::ios::app) << lines << std::flush;
     }
 };
 
@@ -45,11 +60,18 @@ double MemoryMiB(const std::string& field) {
 
 bool IsOn() { return log().file != nullptr; }
 
-void Record(double seconds, const std::string& tapped) {
-    log().frames.push_back(seconds);
-    if (!tapped.empty() && seconds > log().slowest_tap) {
-        log().slowest_tap = seconds;
-        log().slowest_tapped = tapped;
+double Now() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void Record(const std::string& screen_name, double seconds, const std::string& tapped) {
+    Screen& screen = log().screens[screen_name];
+    screen.frames.push_back(seconds);
+    if (!tapped.empty() && seconds > screen.slowest_tap) {
+        screen.slowest_tap = seconds;
+        screen.slowest_tapped = tapped;
     }
 }
 
