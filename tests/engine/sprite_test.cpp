@@ -1,6 +1,8 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
+#include "engine/base/numbers.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite_data.h"
 #include "engine/scene/screens.h"
@@ -30,6 +32,44 @@ TEST(Sprites, ReadTheirPixelsOnlyWhenFirstDrawn) {
         DrawToBitmap({{{}, {{0, 0}, {8, 8}}, {{0, 0}, {8, 8}}, kWhite, ImageDraw{.sprite = sprite}}}, {8, 8}, 1);
     EXPECT_EQ(drawn.At(4, 4).r, 255);
     EXPECT_EQ(drawn.At(4, 4).b, 0);
+}
+
+TEST(Sprites, NewInOneFrameAreReadSideBySideYetDrawnAsEachAlone) {
+    // A small picture, a large one shrunk to an eighth, and one whose file is missing, side by side in one frame.
+    struct Case {
+        Pixel colour;
+        int side;
+        Rect rect;
+    };
+    const Case cases[] = {{{255, 0, 0, 255}, 8, {{0, 0}, {8, 8}}},
+                          {{0, 255, 0, 255}, 8, {{8, 0}, {16, 8}}},
+                          {{0, 0, 255, 255}, 640, {{16, 0}, {96, 80}}},
+                          {{}, 8, {{0, 8}, {8, 16}}}};
+    DrawList together;
+    std::vector<DrawList> alone;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& each = cases[i];
+        const Files::Path file = Files::SaveDirectory() / fmt::format("{}.png", i);
+        if (each.colour.a > 0) {
+            ASSERT_TRUE(Bitmap(each.side, each.side, each.colour).SavePng(file));
+        }
+        const Sprite sprite(std::make_shared<SpriteData>(file.stem(), file, Vec2(each.side, each.side)));
+        const DrawItem item{{}, each.rect, {{0, 0}, {96, 80}}, kWhite, ImageDraw{.sprite = sprite}};
+        together.push_back(item);
+        alone.push_back({item});
+    }
+    const Bitmap all = DrawToBitmap(together, {96, 80}, 1);
+    EXPECT_EQ(TakeLoggedErrors(), "cannot read sprite \"3\"\n");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Vec2 middle = cases[i].rect.Center();
+        const Pixel drawn = DrawToBitmap(alone[i], {96, 80}, 1).At(ToInt(middle.x), ToInt(80 - middle.y));
+        const Pixel among = all.At(ToInt(middle.x), ToInt(80 - middle.y));
+        EXPECT_EQ(std::tie(among.r, among.g, among.b), std::tie(drawn.r, drawn.g, drawn.b)) << i;
+        if (cases[i].colour.a > 0) {
+            EXPECT_EQ(among.r + among.g + among.b, 255) << i;
+        }
+    }
+    TakeLoggedErrors();
 }
 
 TEST(Sprites, LeaveWithTheScreenThatShowedThemUnlessAPersistentCanvasStillDoes) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #include <SDL_render.h>
 
@@ -92,16 +94,37 @@ void Renderer::Draw(const DrawList& list, float pixels_per_unit) {
     pixels_per_unit_ = pixels_per_unit;
     const Rect window{{}, {static_cast<float>(width), height_}};
 
+    const auto clip_of = [&](const DrawItem& item) -> std::optional<SDL_Rect> {
+        const SDL_Rect clip = ToSdl(item.clip.Intersection(window), height_);
+        if (SDL_RectEmpty(&clip) || ToByte(item.color.a) == 0 || item.transform.Determinant() == 0) return {};
+        return clip;
+    };
+    std::vector<std::pair<Sprite, float>> sprites;
+    for (const DrawItem& item : list) {
+        const auto* image = std::get_if<ImageDraw>(&item.content);
+        if (image && image->sprite && clip_of(item) && !PartOf(item.rect, image->shown).IsEmpty())
+            sprites.emplace_back(image->sprite, SpriteScale(item, *image));
+    }
+    textures_.Prepare(sprites);
+
     SDL_SetRenderDrawColor(target_, 0, 0, 0, UINT8_MAX);
     SDL_RenderClear(target_);
     for (const DrawItem& item : list) {
-        const SDL_Rect clip = ToSdl(item.clip.Intersection(window), height_);
-        if (SDL_RectEmpty(&clip) || ToByte(item.color.a) == 0 || item.transform.Determinant() == 0) continue;
-        SDL_RenderSetClipRect(target_, &clip);
+        const std::optional<SDL_Rect> clip = clip_of(item);
+        if (!clip) continue;
+        SDL_RenderSetClipRect(target_, &*clip);
         std::visit([&](const auto& content) { Draw(item, content); }, item.content);
     }
     SDL_RenderSetClipRect(target_, nullptr);
     textures_.Sweep();
+}
+
+float Renderer::SpriteScale(const DrawItem& item, const ImageDraw& image) {
+    const Vec2 natural = image.sprite.Size();
+    const float stretch = image.slice != Insets{}
+                              ? BorderScale(item.rect, image)
+                              : std::max(item.rect.Width() / natural.x, item.rect.Height() / natural.y);
+    return stretch * LargerScale(item.transform);
 }
 
 void Renderer::Draw(const DrawItem& item, const ImageDraw& image) {
@@ -119,10 +142,8 @@ void Renderer::Draw(const DrawItem& item, const ImageDraw& image) {
     const Vec2 natural = image.sprite ? image.sprite.Size() : textures_.White().size;
     const bool sliced = image.sprite && image.slice != Insets{};
     const float border_scale = BorderScale(item.rect, image);
-    const float stretch =
-        sliced ? border_scale : std::max(item.rect.Width() / natural.x, item.rect.Height() / natural.y);
     const Texture& texture =
-        image.sprite ? textures_.ForSprite(image.sprite, stretch * LargerScale(item.transform)) : textures_.White();
+        image.sprite ? textures_.ForSprite(image.sprite, SpriteScale(item, image)) : textures_.White();
     Tint(texture, item.color, image.additive);
 
     const Rect whole{{}, texture.size};

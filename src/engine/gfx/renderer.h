@@ -14,6 +14,8 @@ public:
     void Draw(const DrawList& list, float pixels_per_unit);
 
 private:
+    /// Window pixels to one of the sprite's own.
+    static float SpriteScale(const DrawItem& item, const ImageDraw& image);
     void Draw(const DrawItem& item, const ImageDraw& image);
     void Draw(const DrawItem& item, const TextDraw& text);
     /// Draws the part `source` of a texture (in its pixels, y up) over `area` (in local units).

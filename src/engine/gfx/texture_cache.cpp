@@ -1,5 +1,9 @@
 #include "engine/gfx/texture_cache.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include <SDL_render.h>
 
 #include "engine/base/log.h"
@@ -13,6 +17,8 @@ constexpr float kHalveBelow = 0.56f;
 // A small picture gets all its sizes at once, since it may zoom; a large one only the size in use, to save memory.
 constexpr float kLargePicturePixels = 600 * 600;
 constexpr int kWhiteSide = 64;
+// Beyond a few, more threads gain little on pictures this size, and would take the cores of the rest of the machine.
+constexpr unsigned kMostDecoders = 4;
 
 }  // namespace
 
@@ -21,13 +27,50 @@ void Texture::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTextu
 TextureCache::TextureCache(SDL_Renderer* renderer)
     : renderer_(renderer), white_(Upload({kWhiteSide, kWhiteSide, {UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX}})) {}
 
-const Texture& TextureCache::ForSprite(const Sprite& sprite, float scale) {
+int TextureCache::LevelFor(float scale) {
     int level = 0;
     for (; level + 1 < kLevels && scale < kHalveBelow; scale *= 2) ++level;
+    return level;
+}
+
+TextureCache::Levels& TextureCache::LevelsOf(const Sprite& sprite) {
     Levels& levels = sprites_[sprite.data()];
     if (levels.sprite.expired()) levels = {sprite.data()->weak_from_this()};
-    if (!levels.textures[level].handle) Load(*sprite.data(), level, levels);
+    return levels;
+}
+
+const Texture& TextureCache::ForSprite(const Sprite& sprite, float scale) {
+    const int level = LevelFor(scale);
+    Levels& levels = LevelsOf(sprite);
+    if (!levels.textures[level].handle) Keep(*sprite.data(), Decode(*sprite.data(), level), levels);
     return levels.textures[level];
+}
+
+void TextureCache::Prepare(const std::vector<std::pair<Sprite, float>>& wanted) {
+    struct Job {
+        const SpriteData* sprite;
+        int level;
+        Decoded decoded;
+    };
+    std::vector<Job> jobs;
+    for (const auto& [sprite, scale] : wanted) {
+        const int level = LevelFor(scale);
+        const bool queued = std::ranges::any_of(
+            jobs, [&](const Job& job) { return job.sprite == sprite.data() && job.level == level; });
+        if (!queued && !LevelsOf(sprite).textures[level].handle) jobs.push_back({sprite.data(), level, {}});
+    }
+    if (jobs.size() < 2) return;  // ForSprite reads it as fast
+
+    std::atomic<size_t> next = 0;
+    const auto decode = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) jobs[i].decoded = Decode(*jobs[i].sprite, jobs[i].level);
+    };
+    std::vector<std::jthread> helpers(
+        std::min<size_t>({std::thread::hardware_concurrency(), kMostDecoders, jobs.size()}) - 1);
+    for (std::jthread& helper : helpers) helper = std::jthread(decode);
+    decode();
+    helpers.clear();  // joins them
+    for (Job& job : jobs) Keep(*job.sprite, std::move(job.decoded), sprites_[job.sprite]);
 }
 
 const TextureCache::Text& TextureCache::ForText(const TextBlock& block, float scale, Color color, int length) {
@@ -52,15 +95,27 @@ Texture TextureCache::Upload(const Bitmap& bitmap) const {
     return {{texture, {}}, {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}, bitmap.IsOpaque()};
 }
 
-void TextureCache::Load(const SpriteData& sprite, int wanted_level, Levels& levels) const {
+TextureCache::Decoded TextureCache::Decode(const SpriteData& sprite, int wanted_level) {
     std::optional<Bitmap> loaded = Bitmap::LoadPng(sprite.file);
-    if (!loaded) Log::Error("cannot read sprite \"{}\"", sprite.path);
-    Bitmap bitmap = loaded ? std::move(*loaded) : Bitmap(1, 1);
+    if (!loaded) return {};
+    Bitmap bitmap = std::move(*loaded);
     const bool large = sprite.size.x * sprite.size.y > kLargePicturePixels;
-    for (int level = 0; level <= (large ? wanted_level : kLevels - 1); ++level) {
+    const int last = large ? wanted_level : kLevels - 1;
+    Decoded decoded;
+    for (int level = 0; level <= last; ++level) {
         if (level > 0) bitmap = bitmap.Halved();
         if (large && level != wanted_level) continue;
         bitmap.BleedColors();
-        levels.textures[level] = Upload(bitmap);
+        decoded.emplace_back(level, level == last ? std::move(bitmap) : bitmap);
     }
+    return decoded;
+}
+
+void TextureCache::Keep(const SpriteData& sprite, Decoded decoded, Levels& levels) const {
+    if (decoded.empty()) {
+        Log::Error("cannot read sprite \"{}\"", sprite.path);
+        for (int level = 0; level < kLevels; ++level) levels.textures[level] = Upload(Bitmap(1, 1));
+        return;
+    }
+    for (const auto& [level, bitmap] : decoded) levels.textures[level] = Upload(bitmap);
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/gfx/bitmap.h"
 #include "engine/gfx/sprite.h"
@@ -39,6 +41,9 @@ public:
     const Texture& White() const { return white_; }
     /// The sprite, made smaller beforehand if that suits drawing it at `scale` window pixels to one of its own.
     const Texture& ForSprite(const Sprite& sprite, float scale);
+    /// Makes the textures that ForSprite will be asked for, reading and shrinking the pictures side by side, so that
+    /// a window full of new pictures opens in a fraction of the time.
+    void Prepare(const std::vector<std::pair<Sprite, float>>& wanted);
     const Text& ForText(const TextBlock& block, float scale, Color color, int length);
 
     /// Frees the textures of sprites and texts that are gone.
@@ -53,8 +58,14 @@ private:
         std::array<Texture, kLevels> textures;
     };
 
+    /// The bitmaps of a sprite ready for its textures, each with its level; none if its file cannot be read.
+    using Decoded = std::vector<std::pair<int, Bitmap>>;
+
+    static int LevelFor(float scale);
+    static Decoded Decode(const SpriteData& sprite, int wanted_level);
+    Levels& LevelsOf(const Sprite& sprite);
     Texture Upload(const Bitmap& bitmap) const;
-    void Load(const SpriteData& sprite, int wanted_level, Levels& levels) const;
+    void Keep(const SpriteData& sprite, Decoded decoded, Levels& levels) const;
 
     SDL_Renderer* renderer_;
     Texture white_;
