@@ -96,6 +96,13 @@ TEST_F(Turns, ADollsSkillGivesTheTurnBack) {
     EXPECT_FALSE(state.doll_skill);
 }
 
+TEST_F(Turns, WhileADollsSkillIsPlayedOnlyThatSkillRaisesTheBanner) {
+    state.doll_skill = true;
+    Attack(doll, foe, ActionOrigin::Return);
+    EXPECT_EQ(log->doll_banners, 0);
+    EXPECT_GT(Lost(foe), 0);
+}
+
 TEST_F(Turns, SingingAndStunCostTheTurn) {
     AddBuff(*hero, "", BuffType::Singing, 1, 300);
     AddBuff(*doll, "", BuffType::Stun, 1);
