@@ -118,9 +118,12 @@ TEST_F(UsingItems, InAFightItemsWaitForTheHerosChoiceAndContinueTheFightOnce) {
     RunToHeroChoice();
     EXPECT_THAT(log->actors, ElementsAre(hero, doll, foe, other_foe, hero));
 
+    // A doll's skill bar left for an item is forgotten, also when the item leaves the choice open.
+    state.doll_skill = true;
     EXPECT_TRUE(ItemManager::UseItemInDungeon(Packed("Item_DU_7"), hero));
     EXPECT_EQ(DungeonManager::data().D_san, 20);
     EXPECT_TRUE(state.playerTurn);
+    EXPECT_FALSE(state.doll_skill);
     EXPECT_EQ(log->bar_resets, 1);
 }
 
