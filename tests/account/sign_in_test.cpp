@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
+#include "engine/time/frame.h"
 #include "support/account_server.h"
 #include "support/rules.h"
 #include "support/sandbox.h"
@@ -132,6 +133,7 @@ TEST_F(SignIn, PlatformAnswerIsCheckedBeforeTheRecordChanges) {
 
 TEST_F(SignIn, SignOutOutlastsLateRepliesAndAKill) {
     server.AnswerAllWith(LoopbackServer::Reply{200, "{httpStatus:200,data:{extra:{lastUploadTime:late}}}"});
+    Frame::End();  // the signed-in record is on the disk
     PullExtraInfo();
     GooleLoginOut();
     FinishRequests();
