@@ -28,6 +28,8 @@ constexpr Vec2 kDefaultSize{540, 960};
 constexpr double kLongestUntil = 60;
 constexpr double kLongestSettling = 0.6;
 constexpr int kDragSteps = 8;
+/// Where a node is tried, along each axis: its middle first, then ever nearer its edges.
+constexpr float kShares[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
 // A long wait is passed in strides, and only its last stretch frame by frame.
 constexpr double kStrideSeconds = 0.25;
 constexpr double kLastStretchSeconds = 10;
@@ -62,11 +64,22 @@ std::optional<Vec2> Driver::TapPoint(const Node& node) {
     if (!node.IsVisible()) return std::nullopt;
     const Rect rect = Stage::PixelRect(node).Intersection({{}, Stage::PixelSize()});
     if (rect.IsEmpty()) return std::nullopt;
-    constexpr float kShares[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
     for (const float y : kShares) {
         for (const float x : kShares) {
             const Vec2 pixel = rect.min + rect.Size() * Vec2{x, y};
             if (Reaches(pixel, node)) return pixel;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> Driver::CoveredPoint(const Node& node) {
+    const Rect rect = Stage::PixelRect(node).Intersection({{}, Stage::PixelSize()});
+    for (const float y : kShares) {
+        for (const float x : kShares) {
+            const Vec2 pixel = rect.min + rect.Size() * Vec2{x, y};
+            const Node first = Stage::HitAt(pixel);
+            if (!first || !(first.IsInside(node) || node.IsInside(first))) return pixel;
         }
     }
     return std::nullopt;

@@ -27,6 +27,9 @@ public:
     Node Visible(std::string_view path) const;
     /// A pixel at which a tap would reach the node as it lies now; nothing when it is hidden, off screen or covered.
     static std::optional<Vec2> TapPoint(const Node& node);
+    /// A pixel of the node's part on screen at which a tap would first meet something other than the node, its parts
+    /// or what holds it: whatever lies over it there, or nothing.
+    static std::optional<Vec2> CoveredPoint(const Node& node);
     /// The controls that a tap would reach now.
     static std::vector<Node> Controls();
 

@@ -52,6 +52,14 @@ void PrintTapPoint(Driver& driver, const Arguments& args) {
     fmt::print("{:.0f} {:.0f}\n", pixel->x, Stage::PixelSize().y - pixel->y);
 }
 
+void ExpectUncovered(Driver& driver, const Arguments& args) {
+    const Node node = driver.Visible(args.Word(0));
+    const std::optional<Vec2> pixel = Driver::CoveredPoint(node);
+    if (!pixel) return;
+    const Node cover = Stage::HitAt(*pixel);
+    throw StepFailure(cover ? fmt::format("\"{}\" lies over it", PathForScript(cover)) : "part of it takes no taps");
+}
+
 void Gallery(Driver& driver, const Arguments& args, const Files::Path& folder) {
     const std::string& name = args.Word(0);
     driver.Wait(args.Number(1, kGallerySettling));
@@ -101,6 +109,7 @@ void AddPlayerCommands(Commands& commands, const Files::Path& gallery) {
         {"expect", Expect},
         {"controls", PrintControls},
         {"where", PrintTapPoint},
+        {"uncovered", ExpectUncovered},
         {"shot", [](Driver& driver, Args args) { driver.Shot(args.Word(0)); }},
         {"gallery", [gallery](Driver& driver, Args args) { Gallery(driver, args, gallery); }},
         {"restart", [](Driver& driver, Args args) { driver.Restart(args.Number(0, 0)); }},
