@@ -24,14 +24,29 @@ namespace {
 
 using GameManager::battle;
 
-// Out of a fight the dolls stand where the bar would be, so it goes above them.
+constexpr Vec2 kBottom{0.5f, 0};
+constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr float kHeightInFight = 300;
-constexpr float kHeightOnMap = 600;
+
+// Out of a fight the dolls stand where the bar would be, so it goes above them: between the arrow back and the side
+// arrows, which are placed from the room's middle, so that each of them can still be tapped.
+void PlaceOnMap(const Node& bar) {
+    const Node back = FindOnPage("MoveBtn/behind");
+    const Node side = FindOnPage("MoveBtn/left");
+    const float above_back = back.AnchoredPosition().y + back.Size().y / 2;
+    const float below_side = side.AnchoredPosition().y - side.Size().y / 2;
+    bar.SetAnchors(kMiddle, kMiddle).SetAnchorY((above_back + below_side - bar.Size().y) / 2);
+}
 
 Node OpenSkillBar(const std::string& icon, const std::string& name, const std::string& description) {
     HideActionBar();
     FindOnPage("Battleground/SkillCards").Hide();
-    const Node bar = SkillBar().Show().SetAnchorY(battle().fighting ? kHeightInFight : kHeightOnMap);
+    const Node bar = SkillBar().Show();
+    if (battle().fighting) {
+        bar.SetAnchors(kBottom, kBottom).SetAnchorY(kHeightInFight);
+    } else {
+        PlaceOnMap(bar);
+    }
     bar.Find("icon/img").SetSprite(icon);
     bar.Find("icon/Temp").Hide();
     bar.Find("name").SetText(name);
