@@ -49,7 +49,10 @@ Node OpenInfoPanel(bool two_answers) {
     return panel;
 }
 
-void WriteInfo(const Node& panel, const std::string& title, const std::string& body) {
+// A body begins a sentence, also when its text was written to follow another after a comma, as "send_express"
+// follows "bag_full" in some windows and stands alone in others.
+void WriteInfo(const Node& panel, const std::string& title, std::string body) {
+    if (!body.empty() && body[0] >= 'a' && body[0] <= 'z') body[0] = static_cast<char>(body[0] - 'a' + 'A');
     panel.Find("Title").SetActive(!title.empty()).SetText(title);
     panel.Find("Body").SetText(body);
 }

@@ -54,6 +54,17 @@ TEST_F(PopUps, AToastWrapsALongMessageWithinTheScreen) {
     EXPECT_THAT(Stage::OverflowingTexts(), testing::IsEmpty());
 }
 
+TEST_F(PopUps, AnInformationBodyBeginsASentence) {
+    for (const auto& [body, shown] :
+         {std::pair{"what didn't fit has been posted home", "What didn't fit has been posted home"},
+          {"Saved.", "Saved."},
+          {"背包满了", "背包满了"},
+          {"", ""}}) {
+        PopUpInfo("", body, {});
+        EXPECT_EQ(ToolCanvas().Find("PopUpWindow/Info/Body").GetText(), shown) << body;
+    }
+}
+
 TEST_F(PopUps, ADialogOpenedByAnAnswerStaysOpen) {
     struct Dialog {
         const char* panel;
