@@ -30,5 +30,7 @@ struct Grid {
     auto end() const { return cells.end(); }
 
 private:
-    static constexpr std::size_t Index(GridPos at) { return static_cast<std::size_t>(at.x * Height + at.y); }
+    static constexpr std::size_t Index(GridPos at) {
+        return static_cast<std::size_t>(at.x) * Height + static_cast<std::size_t>(at.y);
+    }
 };
