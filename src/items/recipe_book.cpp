@@ -61,8 +61,9 @@ void Unlock(const std::string& product) {
 
 RecipeList ListRecipes(Workshop workshop, const RecipeFilter& filter) {
     RecipeList list{workshop == Workshop::Food ? Dishes() : PricedRecipes(workshop, filter)};
-    const auto locked = std::ranges::stable_partition(list.recipes, &ListedRecipe::unlocked);
-    list.numOfunlock = static_cast<int>(locked.begin() - list.recipes.begin());
+    const auto locked = std::stable_partition(list.recipes.begin(), list.recipes.end(),
+                                              [](const ListedRecipe& recipe) { return recipe.unlocked; });
+    list.numOfunlock = static_cast<int>(locked - list.recipes.begin());
     return list;
 }
 

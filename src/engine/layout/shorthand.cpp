@@ -48,10 +48,10 @@ void EnsureText(Element& element, std::string_view name, std::string_view style,
 }
 
 void WrapInViewport(Element& scroll, const Library& library) {
-    const auto components = std::ranges::stable_partition(scroll.children, &Element::IsNode);
-    std::vector<Element> nodes(std::make_move_iterator(scroll.children.begin()),
-                               std::make_move_iterator(components.begin()));
-    scroll.children.erase(scroll.children.begin(), components.begin());
+    const auto components = std::stable_partition(scroll.children.begin(), scroll.children.end(),
+                                                  [](const Element& child) { return child.IsNode(); });
+    std::vector<Element> nodes(std::make_move_iterator(scroll.children.begin()), std::make_move_iterator(components));
+    scroll.children.erase(scroll.children.begin(), components);
 
     std::vector<Element> content;
     content.push_back(MakePart("node", "Content", scroll, std::move(nodes), library));

@@ -1,7 +1,6 @@
 #include "engine/scene/scenery.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/base/state.h"
 #include "engine/scene/placement.h"
@@ -74,9 +73,11 @@ const std::vector<Piece>& Pieces() {
 }
 
 NodeData* HitAt(Vec2 pixel) {
-    for (const Piece& piece : Pieces() | std::views::reverse)
-        if (IsHit(piece, pixel)) return piece.node;
-    return nullptr;
+    // The last drawn is on top.
+    const std::vector<Piece>& pieces = Pieces();
+    const auto hit =
+        std::find_if(pieces.rbegin(), pieces.rend(), [pixel](const Piece& piece) { return IsHit(piece, pixel); });
+    return hit == pieces.rend() ? nullptr : hit->node;
 }
 
 }  // namespace Scenery
