@@ -4,11 +4,13 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/state.h"
+#include "engine/gfx/sprite_data.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/screens.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/animator.h"
+#include "engine/widgets/image.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -181,6 +183,25 @@ TEST(Scene, DrawsInSiblingOrderUnlessSortedAndClipsToMasks) {
     EXPECT_EQ(list[0].clip, (Rect{{440, 860}, {640, 1060}}));
     EXPECT_EQ(list[2].color.r, 1);
     EXPECT_EQ(list[2].clip.Width(), 1080);
+}
+
+TEST(Scene, ACoveringImageKeepsItsShapeAndShowsOnlyWhatFallsInItsBox) {
+    struct Case {
+        const char* layout;
+        Rect rect;
+        Rect shown;
+    };
+    const Case cases[] = {
+        {R"(<image size="100,200" cover="bottom"/>)", {{-100, -100}, {100, 100}}, {{0.25f, 0}, {0.75f, 1}}},
+        {R"(<image size="400,100" cover="top-right"/>)", {{-200, -350}, {200, 50}}, {{0, 0.75f}, {1, 1}}},
+    };
+    const Sprite square(std::make_shared<SpriteData>("square", Files::SaveDirectory() / "square.png", Vec2{16, 16}));
+    for (const Case& c : cases) {
+        BuildLayout(c.layout).Get<Image>().SetSprite(square);
+        const DrawItem drawn = DrawFrame().back();
+        EXPECT_EQ(drawn.rect, c.rect) << c.layout;
+        EXPECT_EQ(std::get<ImageDraw>(drawn.content).shown, c.shown) << c.layout;
+    }
 }
 
 TEST(Scene, AStillScreenAsksForNothing) {

@@ -25,6 +25,7 @@ void ReadImage(Image& image, Attributes& attributes) {
     image.SetColor(attributes.Tint("color", kWhite));
     image.SetSlice(attributes.Edges("slice"), attributes.Number("slice-scale", 1));
     image.SetKeepsAspect(attributes.Flag("keep-aspect"));
+    if (attributes.Has("cover")) image.SetCovers(attributes.Point("cover", {0.5f, 0.5f}));
     image.SetAdditive(attributes.Flag("additive"));
     image.SetFill(attributes.Number("fill", 1));
     image.SetFillFrom(attributes.Choice<Side>(

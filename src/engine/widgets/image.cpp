@@ -13,6 +13,21 @@ Rect Inscribed(const Rect& box, Vec2 shape) {
     return {box.Center() - half, box.Center() + half};
 }
 
+// The smallest rectangle of that shape that covers the box, with the point `held` of both at the same place.
+Rect Covering(const Rect& box, Vec2 shape, Vec2 held) {
+    if (shape.x <= 0 || shape.y <= 0) return box;
+    const Vec2 size = shape * std::max(box.Width() / shape.x, box.Height() / shape.y);
+    const Vec2 at = box.min + box.Size() * held;
+    return {at - size * held, at - size * held + size};
+}
+
+// The share of `whole` that `part` takes, where (0, 0) to (1, 1) is all of it.
+Rect ShareOf(const Rect& whole, const Rect& part) {
+    const Vec2 size = whole.Size();
+    return {{(part.min.x - whole.min.x) / size.x, (part.min.y - whole.min.y) / size.y},
+            {(part.max.x - whole.min.x) / size.x, (part.max.y - whole.min.y) / size.y}};
+}
+
 }  // namespace
 
 void Image::SetSprite(std::string_view path) {
@@ -39,6 +54,14 @@ Rect Image::FilledShare() const {
 
 void Image::OnDraw(Painter& painter) {
     if (fill_ == 0 || painter.rect().IsEmpty() || !painter.IsInView()) return;
-    const Rect rect = keeps_aspect_ && sprite_ ? Inscribed(painter.rect(), sprite_.Size()) : painter.rect();
-    painter.Draw(rect, GetColor(), ImageDraw{sprite_, slice_, slice_scale_, FilledShare(), additive_});
+    Rect shown = FilledShare();
+    Rect rect = painter.rect();
+    if (covers_ && sprite_) {
+        rect = Covering(painter.rect(), sprite_.Size(), *covers_);
+        const Rect seen = ShareOf(rect, painter.rect());
+        shown = {seen.min + seen.Size() * shown.min, seen.min + seen.Size() * shown.max};
+    } else if (keeps_aspect_ && sprite_) {
+        rect = Inscribed(painter.rect(), sprite_.Size());
+    }
+    painter.Draw(rect, GetColor(), ImageDraw{sprite_, slice_, slice_scale_, shown, additive_});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/gfx/sprite.h"
@@ -18,6 +19,9 @@ public:
     /// The borders that do not stretch, in the sprite's pixels, each drawn `scale` units wide.
     void SetSlice(Insets borders, float scale = 1);
     void SetKeepsAspect(bool keeps) { Change(keeps_aspect_, keeps); }
+    /// Draws the sprite in its own shape, just large enough to cover the rectangle, with the point `held` of both
+    /// (fractions from the bottom left) in the same place; what reaches outside is cut off.
+    void SetCovers(std::optional<Vec2> held) { Change(covers_, held); }
     void SetAdditive(bool additive) { Change(additive_, additive); }
 
     float Fill() const { return fill_; }
@@ -36,5 +40,6 @@ private:
     float fill_ = 1;
     Side fill_from_ = Side::Left;
     bool keeps_aspect_ = false;
+    std::optional<Vec2> covers_;
     bool additive_ = false;
 };
