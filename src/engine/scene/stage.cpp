@@ -115,9 +115,13 @@ Node Find(std::string_view path) {
 
 std::vector<Node> FindTagged(std::string_view tag, bool hidden_too) {
     std::vector<Node> found;
-    Tree::ForEach(Tree::state().root, [&](const NodeData& node) {
-        if (node.tag == tag && (hidden_too || node.visible)) found.emplace_back(&node);
-    });
+    // What a hidden node holds is hidden too, and most of the tree is: the windows that are closed.
+    const auto search = [&](const auto& self, const NodeData& node) -> void {
+        if (!hidden_too && !node.visible) return;
+        if (node.tag == tag) found.emplace_back(&node);
+        for (const auto& child : node.children) self(self, *child);
+    };
+    search(search, Tree::state().root);
     return found;
 }
 
