@@ -53,7 +53,8 @@ TEST(Sprites, NewInOneFrameAreReadSideBySideYetDrawnAsEachAlone) {
         if (each.colour.a > 0) {
             ASSERT_TRUE(Bitmap(each.side, each.side, each.colour).SavePng(file));
         }
-        const Sprite sprite(std::make_shared<SpriteData>(file.stem(), file, Vec2(each.side, each.side)));
+        const auto side = static_cast<float>(each.side);
+        const Sprite sprite(std::make_shared<SpriteData>(file.stem(), file, Vec2{side, side}));
         const DrawItem item{{}, each.rect, {{0, 0}, {96, 80}}, kWhite, ImageDraw{.sprite = sprite}};
         together.push_back(item);
         alone.push_back({item});

@@ -55,9 +55,10 @@ void TextureCache::Prepare(const std::vector<std::pair<Sprite, float>>& wanted) 
     std::vector<Job> jobs;
     for (const auto& [sprite, scale] : wanted) {
         const int level = LevelFor(scale);
-        const bool queued = std::ranges::any_of(
-            jobs, [&](const Job& job) { return job.sprite == sprite.data() && job.level == level; });
-        if (!queued && !LevelsOf(sprite).textures[level].handle) jobs.push_back({sprite.data(), level, {}});
+        const SpriteData* const data = sprite.data();
+        const bool queued =
+            std::ranges::any_of(jobs, [&](const Job& job) { return job.sprite == data && job.level == level; });
+        if (!queued && !LevelsOf(sprite).textures[level].handle) jobs.push_back({data, level, {}});
     }
     if (jobs.size() < 2) return;  // ForSprite reads it as fast
 
@@ -102,13 +103,16 @@ TextureCache::Decoded TextureCache::Decode(const SpriteData& sprite, int wanted_
     const bool large = sprite.size.x * sprite.size.y > kLargePicturePixels;
     const int last = large ? wanted_level : kLevels - 1;
     Decoded decoded;
-    for (int level = 0; level <= last; ++level) {
+    for (int level = 0;; ++level) {
         if (level > 0) bitmap = bitmap.Halved();
         if (large && level != wanted_level) continue;
         bitmap.BleedColors();
-        decoded.emplace_back(level, level == last ? std::move(bitmap) : bitmap);
+        if (level == last) {
+            decoded.emplace_back(level, std::move(bitmap));
+            return decoded;
+        }
+        decoded.emplace_back(level, bitmap);
     }
-    return decoded;
 }
 
 void TextureCache::Keep(const SpriteData& sprite, Decoded decoded, Levels& levels) const {
