@@ -52,7 +52,7 @@ constexpr double kPause = 0.35;
 constexpr int kMostPauses = 400;
 constexpr int kMostHandIns = 8;
 /// Past this, a dream is no longer a challenge but a wall.
-constexpr int kLongestDreamDays = 4;
+constexpr int kLongestDreamDays = 3;
 constexpr int kHardDifficulty = 1;
 
 constexpr char kBed[] = "HomePage/bg/HomeBtn-Middle/sleep";

@@ -7,5 +7,5 @@
 /// short. For each dream that it clears it prints the day, the attempts and the team's power.
 ///
 /// It stops once `dreams` dreams are cleared; with all of them, only once every mission is handed in, the door is
-/// open and a higher difficulty too. A dream that holds it up for more than four days fails the step.
+/// open and a higher difficulty too. A dream that holds it up for more than three days fails the step.
 void PlayStory(Driver& driver, int dreams);
