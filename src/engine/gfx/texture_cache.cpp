@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include <SDL_render.h>
@@ -61,6 +62,8 @@ void TextureCache::Prepare(const std::vector<std::pair<Sprite, float>>& wanted) 
         if (!queued && !LevelsOf(sprite).textures[level].handle) jobs.push_back({data, level, {}});
     }
     if (jobs.size() < 2) return;  // ForSprite reads it as fast
+    // The largest first, so that no thread is left with a large one once the rest are done.
+    std::ranges::sort(jobs, std::greater{}, [](const Job& job) { return job.sprite->size.x * job.sprite->size.y; });
 
     std::atomic<size_t> next = 0;
     const auto decode = [&] {
