@@ -9,6 +9,7 @@
 #include "core/player_data.h"
 #include "economy/idle_chest.h"
 #include "economy/welfare.h"
+#include "economy/windows/black_market.h"
 #include "economy/windows/welfare_panel.h"
 #include "engine/host/host.h"
 #include "engine/scene/stage.h"
@@ -166,6 +167,34 @@ TEST_F(AtHome, TheRevealShowsOneThingATapAndThenCallsBack) {
     }
     EXPECT_FALSE(panel.IsActive());
     EXPECT_EQ(ended, 1);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// A tall screen leaves no empty well below the market's offers: the grid is as tall as its eight cards, and the shop
+// stays clear of the header and of the buttons on every shape of screen.
+TEST_F(AtHome, TheMarketIsAsTallAsItsOffersOnEveryScreen) {
+    Arrive(5);
+    for (const Vec2 pixels : {Vec2{1080, 1920}, Vec2{540, 1200}, Vec2{720, 960}}) {
+        Stage::Resize(pixels);
+        RunFrames();
+        Open_black_market();
+        RunFrames();
+        const Node window = FindWindow("BlackMarket");
+        const Node grid = window.Find("Shop/MatPanel");
+        const Node content = grid.Find("Viewport/Content");
+        ASSERT_EQ(content.Children().size(), 9) << pixels.y;  // the sample and eight offers
+        EXPECT_NEAR(grid.Size().y, WholeListHeight(grid), 1) << pixels.y;
+        EXPECT_FALSE(Overlap(Stage::PixelRect(window.Find("Shop/Stall")), Stage::PixelRect(window.Find("BackBtn"))))
+            << pixels.y;
+        const Rect buttons = Stage::PixelRect(window.Find("bot/refreshBtn"));
+        for (const Node& offer : content.Children()) {
+            if (!offer.IsActive()) continue;
+            EXPECT_FALSE(Overlap(Stage::PixelRect(offer), buttons)) << pixels.y;
+        }
+    }
 }
 
 }  // namespace

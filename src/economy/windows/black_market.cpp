@@ -1,5 +1,7 @@
 #include "economy/windows/black_market.h"
 
+#include <algorithm>
+
 #include "core/language.h"
 #include "core/notices.h"
 #include "core/red_dots.h"
@@ -26,6 +28,12 @@ constexpr float kPayBesideAdX = -247;
 /// Where the window is in the room: the view grows out of it.
 constexpr Vec2 kWindowPlace{-300, 164};
 constexpr float kViewSeconds = 0.3f;
+
+// The stall and its offers stand on the buttons and are as tall as the offers need, within the screen; a tall screen
+// shows more night sky under the header instead of an empty well below the cards.
+constexpr float kHeader = 150;
+constexpr float kButtons = 176;
+constexpr float kStall = 320;
 
 struct StreetLight {
     Color view;
@@ -97,9 +105,12 @@ void Open_black_market() {
     window.Find("Refresh").Hide();
     ViewManager::UpdateAllTagUI();
 
-    const Node offers = ClearList(window.Find("MatPanel/Viewport/Content"));
+    const Node shop = window.Find("Shop");
+    const Node grid = shop.Find("MatPanel");
+    const Node offers = ClearList(grid.Find("Viewport/Content"));
     for (int i = 0; i < std::ssize(ShopManager::data().blackmarket_items); ++i)
         FillOffer(AddEntry(offers).Find("card"), i);
+    shop.SetHeight(std::min(kStall + WholeListHeight(grid), window.Size().y - kHeader - kButtons));
 
     // The gift asks for a second video of its own.
     window.Find("SpecialOffer/Claim").OnClick([] { GameManager::ShowRewardAd(GameManager::Get_market_free_item); });
