@@ -196,10 +196,12 @@ void Driver::Step(double seconds, std::optional<InputEvent> event) {
     if (Http::IsBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     const double start = FrameTimes::Now();
     const bool loading = Screens::IsLoading();
+    const std::string screen = FrameTimes::IsOn() ? Screens::Current() : "";
     MainLoop::Step(seconds, {event ? &*event : nullptr, event ? 1U : 0U});
     // As the window does it, short of rasterising the list. Frames that draw nothing new, and those of a screen's
-    // load behind its mask, are left out.
-    if (FrameTimes::IsOn() && Stage::NeedsRedraw() && !loading && !Screens::IsLoading()) {
+    // load behind its mask or curtain, are left out.
+    const bool loaded = loading || Screens::IsLoading() || Screens::Current() != screen;
+    if (FrameTimes::IsOn() && Stage::NeedsRedraw() && !loaded) {
         DrawList list;
         Stage::Draw(list);
         FrameTimes::Record(ScreenOnShow(), FrameTimes::Now() - start, tapped_);
