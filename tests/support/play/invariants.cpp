@@ -20,10 +20,12 @@ constexpr char kStart[] = "StartPage/startButton";
 constexpr int kMostTapsHome = 200;
 constexpr double kPause = 0.4;
 
-/// What answers a panel without spending anything, tried in this order.
+/// What answers a panel without spending anything, tried in this order. The pages of a run's end may still show once
+/// the run's record has closed.
 constexpr const char* kAnswers[] = {
-    "DialogWindow/ChoosePanel/1", "DialogWindow",         "PopUpWindow/Info/OKBtn", "PopUpWindow/YesOrNo/NoBtn",
-    "PopUpWindow/Info/YesBtn",    "ClaimItemPanel/OkBtn", "DropPanel/OkBtn",
+    "DialogWindow/ChoosePanel/1", "DialogWindow",        "PopUpWindow/Info/OKBtn", "PopUpWindow/YesOrNo/NoBtn",
+    "PopUpWindow/Info/YesBtn",    "ItemOnebyOne/OkBtn",  "ClaimItemPanel/OkBtn",   "DropPanel/OkBtn",
+    "LosePage/NextBtn",           "SummaryPage/NextBtn",
 };
 /// The names of the controls that close a window.
 constexpr std::string_view kWaysOut[] = {"BackBtn", "closeBtn", "cancelBtn", "CloseBtn",
