@@ -25,7 +25,6 @@ namespace {
 
 using GameManager::battle;
 
-constexpr double kPause = 0.35;
 constexpr double kMapSettling = 2;
 constexpr double kEnergyWait = 60;
 constexpr int kPausesBeforeBackingOut = 30;
@@ -34,7 +33,6 @@ constexpr int kMostActsInOneRoom = 1500;
 constexpr size_t kActsRemembered = 12;
 constexpr double kHealBelowShare = 0.4;
 
-constexpr char kBed[] = "HomePage/bg/HomeBtn-Middle/sleep";
 constexpr std::string_view kWaysOut[] = {"BackBtn", "closeBtn", "cancelBtn"};
 constexpr const char* kArrows[kDirections] = {"ahead", "right", "behind", "left"};
 /// The finger pulls the next room towards it.
@@ -146,7 +144,7 @@ public:
 private:
     /// `act` answers false when it has found nothing to do.
     void ActUntil(const std::function<bool()>& done, bool (RunBot::*act)()) {
-        for (int idle_pauses = 0; !done(); driver_.Wait(kPause)) {
+        for (int idle_pauses = 0; !done(); driver_.Wait(kBotPause)) {
             const bool acted = (this->*act)() || (idle_pauses > kPausesBeforeBackingOut && BackOut());
             idle_pauses = acted ? 0 : idle_pauses + 1;
             if (idle_pauses > kMostIdlePauses) throw StepFailure("there is no way on");
@@ -170,7 +168,7 @@ private:
     bool OpenDreamIfAffordable(int number) {
         driver_.Until("DreamMap-ENV/Map");
         driver_.Wait(kMapSettling);
-        while (AnswerPanel()) driver_.Wait(kPause);
+        while (AnswerPanel()) driver_.Wait(kBotPause);
         driver_.Tap(FindForScript("DreamMap-ENV/Map/ScrollView/Viewport/Content/Areas").Child(number));
         return CanAffordEntry();
     }

@@ -48,14 +48,12 @@ namespace {
 using DungeonManager::kMapDreams;
 using Goal = MissionGoal;
 
-constexpr double kPause = 0.35;
 constexpr int kMostPauses = 400;
 constexpr int kMostHandIns = 8;
 /// Past this, a dream is no longer a challenge but a wall.
 constexpr int kLongestDreamDays = 3;
 constexpr int kHardDifficulty = 1;
 
-constexpr char kBed[] = "HomePage/bg/HomeBtn-Middle/sleep";
 constexpr char kMissionStrip[] = "HomePage/BotLine/mission/icon";
 
 /// What closes whatever the home shows after a chore, a hand-in or a run, in the order tried.
@@ -188,7 +186,7 @@ private:
         for (int pauses = 0; !IsHomeIdle(); ++pauses) {
             if (pauses == kMostPauses) throw StepFailure("the home page never came back" + Trail());
             if (!Answer()) BackOut();
-            driver_.Wait(kPause);
+            driver_.Wait(kBotPause);
         }
     }
 
@@ -231,7 +229,7 @@ private:
             const bool waiting = !GameManager::HasMission() && !GameManager::IsStoryOver();
             if (!finished && !waiting) return;
             driver_.Tap(kMissionStrip);
-            driver_.Wait(kPause);
+            driver_.Wait(kBotPause);
             Settle();
             DoMissionChores();
         }
