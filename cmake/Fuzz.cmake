@@ -3,7 +3,8 @@
 # readers never call, which needs tables and windows: that is left unresolved, and would fault at once if called.
 file(GLOB fuzz_reader_sources CONFIGURE_DEPENDS src/engine/base/*.cpp src/core/save/*.cpp src/core/records/*.cpp)
 list(APPEND fuzz_reader_sources src/account/cloud/zip_manager.cpp src/account/server/messages.cpp src/core/time_text.cpp
-     src/core/name_list.cpp src/core/player_data.cpp src/dungeon/run.cpp src/economy/shop_stock.cpp)
+     src/core/name_list.cpp src/core/player_data.cpp src/core/red_dot_file.cpp src/dungeon/run.cpp
+     src/economy/shop_stock.cpp)
 add_library(fuzz_readers STATIC ${fuzz_reader_sources})
 target_include_directories(fuzz_readers PUBLIC src)
 target_link_libraries(fuzz_readers PUBLIC fmt::fmt ZLIB::ZLIB OpenSSL::Crypto)

@@ -1,27 +1,21 @@
 #include "core/red_dots.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/records/dictionary.h"
+#include "core/red_dot_file.h"
 #include "core/save/archive_manager.h"
 #include "core/table.h"
-#include "core/time_text.h"
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
 #include "engine/base/state.h"
-#include "engine/base/strings.h"
 #include "engine/time/sequence.h"
 
 namespace RedDotManager {
 namespace {
-
-// The file: "Bag;Bless;@RDM:Cat_Gift;True;04:00:00;01/31/2030 10:00:00;@RDE:"
-constexpr std::string_view kSectionMark = "@RDM:";
-constexpr std::string_view kEventMark = "@RDE:";
 
 enum class Col { Parent };
 
@@ -30,28 +24,6 @@ struct RedDotNode {
     bool state = false;
     std::vector<std::string> childList;
     std::vector<std::function<bool(bool)>> UIList;
-};
-
-// A change that waits for its time.
-struct RedDotEvent {
-    std::string ID;
-    bool state = false;
-    TimeSpan timeSpan;
-    DateTime startTime;
-
-    std::string GetSaveStr() const {
-        return fmt::format("{};{};{};{};", ID, state ? "True" : "False", TimeSpanText(timeSpan),
-                           DateTimeText(startTime));
-    }
-
-    static std::optional<RedDotEvent> ReadSaveStr(std::string_view text) {
-        const std::vector<std::string> cells = Split(text, ";");
-        if (cells.size() < 4) return std::nullopt;
-        const auto span = ParseTimeSpan(cells[2]);
-        const auto start = ParseDateTime(cells[3]);
-        if (!span || !start) return std::nullopt;
-        return RedDotEvent{cells[0], cells[1] == "True", *span, *start};
-    }
 };
 
 struct Tree {
@@ -84,24 +56,19 @@ void Schedule(RedDotEvent change) {
     tree().timers.Start(RunTimer(event));
 }
 
-std::string FileText() {
-    std::string text;
+std::string SavedText() {
+    RedDotFile file;
     for (const auto& [id, node] : tree().RedDotDict) {
-        if (node.state) text += id + ";";
+        if (node.state) file.lit.push_back(id);
     }
-    text += kSectionMark;
-    for (const auto& event : tree().RedDotEventList) text += event->GetSaveStr() += kEventMark;
-    return text;
+    for (const auto& event : tree().RedDotEventList) file.events.push_back(*event);
+    return FileText(file);
 }
 
-// Badges are not worth a notice: whatever cannot be read is skipped.
-bool ReadFileText(std::string_view text) {
-    const std::vector<std::string> sections = Split(text, kSectionMark);
-    if (sections.size() != 2) return true;
-    for (const std::string& id : SplitNonEmpty(sections[0], ";")) UpdateRedDot(id, true);
-    for (const std::string& piece : SplitNonEmpty(sections[1], kEventMark)) {
-        if (auto event = RedDotEvent::ReadSaveStr(piece)) Schedule(std::move(*event));
-    }
+bool Restore(std::string_view text) {
+    RedDotFile file = ReadFileText(text);
+    for (const std::string& id : file.lit) UpdateRedDot(id, true);
+    for (RedDotEvent& event : file.events) Schedule(std::move(event));
     return true;
 }
 
@@ -109,8 +76,8 @@ bool ReadFileText(std::string_view text) {
 
 void Init() {
     for (const Row& row : DataManager::LoadCSV("CSV/RedDot")) RegisterRedDotNode(row.key(), row.Text(Col::Parent));
-    ArchiveManager::Bind(SaveFile::RedDots, FileText);
-    ArchiveManager::LoadText(SaveFile::RedDots, ReadFileText);
+    ArchiveManager::Bind(SaveFile::RedDots, SavedText);
+    ArchiveManager::LoadText(SaveFile::RedDots, Restore);
 }
 
 void RegisterRedDotNode(std::string_view id, std::string_view parent) {

@@ -12,6 +12,7 @@
 #include "companions/orvulan.h"
 #include "core/game_data.h"
 #include "core/player_data.h"
+#include "core/red_dot_file.h"
 #include "core/save/archive_manager.h"
 #include "dungeon/run.h"
 #include "economy/shop_stock.h"
@@ -31,6 +32,12 @@ void ReadAndWriteBack(std::string_view text) {
     if (!again || ArchiveManager::GetSaveStr(*again) != written) std::abort();
 }
 
+// The red dots skip what they cannot read, so any text gives a file, which must read again as it was written.
+void ReadAndWriteBackRedDots(std::string_view text) {
+    const std::string written = RedDotManager::FileText(RedDotManager::ReadFileText(text));
+    if (RedDotManager::FileText(RedDotManager::ReadFileText(written)) != written) std::abort();
+}
+
 void Read(SaveFile file, std::string_view text) {
     switch (file) {
         case SaveFile::Progress: return ReadAndWriteBack<GameManager::Data>(text);
@@ -44,7 +51,7 @@ void Read(SaveFile file, std::string_view text) {
         case SaveFile::Welfare: return ReadAndWriteBack<Dictionary<std::vector<std::string>>>(text);
         case SaveFile::Offline: return ReadAndWriteBack<Dictionary<std::string>>(text);
         case SaveFile::Account: return ReadAndWriteBack<ServerConnect::Data>(text);
-        case SaveFile::RedDots: return;
+        case SaveFile::RedDots: return ReadAndWriteBackRedDots(text);
     }
 }
 
