@@ -2,7 +2,7 @@
 # the readers and the records, so only those are built again with clang. The files of the records also hold what the
 # readers never call, which needs tables and windows: that is left unresolved, and would fault at once if called.
 file(GLOB fuzz_reader_sources CONFIGURE_DEPENDS src/engine/base/*.cpp src/core/save/*.cpp src/core/records/*.cpp)
-list(APPEND fuzz_reader_sources src/account/cloud/zip_manager.cpp src/account/server/messages.cpp src/core/time_text.cpp
+list(APPEND fuzz_reader_sources src/account/cloud/cloud_client.cpp src/account/cloud/zip_manager.cpp src/account/server/messages.cpp src/core/time_text.cpp
      src/core/name_list.cpp src/core/player_data.cpp src/core/red_dot_file.cpp src/dungeon/run.cpp
      src/economy/shop_stock.cpp)
 add_library(fuzz_readers STATIC ${fuzz_reader_sources})

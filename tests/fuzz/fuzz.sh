@@ -22,6 +22,9 @@ printf '{"httpStatus":"403","msg":"no"}' >"$seeds/reply_decoder/refusal"
 # A pack of two entries, as the game makes one: gzip, of a name and its data, each after its length.
 printf '\x04\x00\x00\x00name\x04\x00\x00\x00data\x01\x00\x00\x00b\x00\x00\x00\x00' | tee "$seeds/pack_reader/plain" |
   gzip -c >"$seeds/pack_reader/packed"
+# A backup as the cloud keeps it: the time of its upload and the pack.
+printf '\x0a\x00\x00\x00uploadtime\x0d\x00\x00\x001767000000000\x08\x00\x00\x00saveData\x01\x00\x00\x00p' \
+  >"$seeds/pack_reader/backup"
 
 for name in save_reader pack_reader reply_decoder; do
   mkdir -p "$folder/$name"

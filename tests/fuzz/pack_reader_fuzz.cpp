@@ -1,11 +1,12 @@
-// Any bytes as a downloaded pack, packed or not. The reader must turn down what is damaged without a fault, and the
-// entries of a pack that it accepts must pack again into one that reads to the same entries.
+// Any bytes as a downloaded pack, packed or not, and as a backup file, which holds a pack beside its time. The reader
+// must turn down what is damaged without a fault, and what it accepts must be written again as what reads the same.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "account/cloud/cloud_client.h"
 #include "account/cloud/zip_manager.h"
 
 namespace {
@@ -25,5 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (pack && ZipManager::DeCompressMulti(*pack) != entries) std::abort();
     }
     if (const auto entries = ZipManager::SplitEntries(bytes)) CheckEntries(*entries);
+    if (const auto file = CloudClient::Decode(bytes)) {
+        const auto again = CloudClient::Decode(CloudClient::Encode(*file));
+        if (!again || again->saveData != file->saveData || again->uploadtime != file->uploadtime) std::abort();
+    }
     return 0;
 }
