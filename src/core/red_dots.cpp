@@ -125,6 +125,9 @@ bool IsLit(std::string_view id) {
 bool RegisterRedDotUI(std::string_view id, std::function<bool(bool lit)> show) {
     RedDotNode* node = FindNode(id);
     if (!node || !show) return false;
+    // Screens build their badges anew each time they load, so those of the last load are let go here, even for a node
+    // that nothing updates.
+    std::erase_if(node->UIList, [state = node->state](const auto& shown) { return !shown(state); });
     node->UIList.push_back(std::move(show));
     return node->state;
 }

@@ -48,6 +48,20 @@ TEST(RedDots, AParentIsLitWhileAnyChildIs) {
     EXPECT_TRUE(IsLit("A"));
 }
 
+TEST(RedDots, BadgesThatAreGoneAreLetGoEvenIfTheirNodeNeverChanges) {
+    Launch();
+    int asked = 0;
+    for (int i = 0; i < 100; ++i) {
+        RedDotManager::RegisterRedDotUI("B", [&asked](bool) {
+            ++asked;
+            return false;  // its screen was unloaded
+        });
+    }
+    asked = 0;
+    UpdateRedDot("B", true);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(RedDots, TimedChangesRunOnAcrossRestarts) {
     Launch();
     UpdateRedDot("B", true);
