@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 namespace FrameTimes {
 namespace {
@@ -56,6 +57,11 @@ double MemoryMiB(const std::string& field) {
         if (line.starts_with(field + ":")) return std::atof(line.c_str() + field.size() + 1) / 1024;  // in kB
     }
     return 0;
+}
+
+double HeapMiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 bool IsOn() { return log().file != nullptr; }

@@ -12,6 +12,9 @@ namespace FrameTimes {
 
 /// From /proc/self/status: "VmRSS" for what the process holds now, "VmHWM" for the most it has held.
 double MemoryMiB(const std::string& field);
+/// What the allocations that are still live hold, which, unlike the pages that the process holds, does not drift with
+/// the allocator's leftovers.
+double HeapMiB();
 
 bool IsOn();
 /// The processor time that this thread has used, in seconds.

@@ -124,8 +124,8 @@ void AddPlayerCommands(Commands& commands, const Files::Path& gallery) {
         {"sound", [](Driver&, Args) { CheckInvariants(true); }},
         {"memory",
          [](Driver&, Args) {
-             fmt::print("memory {:.1f} MiB, at most {:.1f} MiB\n", FrameTimes::MemoryMiB("VmRSS"),
-                        FrameTimes::MemoryMiB("VmHWM"));
+             fmt::print("memory {:.1f} MiB, at most {:.1f} MiB; heap {:.2f} MiB in use\n",
+                        FrameTimes::MemoryMiB("VmRSS"), FrameTimes::MemoryMiB("VmHWM"), FrameTimes::HeapMiB());
              std::fflush(stdout);
          }},
         {"host adverts", HostSwitch(&Host::Behaviour::adverts_load)},
