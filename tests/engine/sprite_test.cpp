@@ -1,3 +1,5 @@
+#include <array>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +23,38 @@ void SwitchTo(std::string_view screen) {
     Screens::LoadHeld(screen, {});
     Screens::AllowActivation();
     RunFrames();
+}
+
+TEST(Bitmaps, HalveByMeansInWhichEachColourCountsAsMuchAsItShows) {
+    // Blue, green, red, alpha. Row 0 holds the first two of each case, row 1 the other two.
+    struct Case {
+        std::array<Pixel, 4> quad;
+        Pixel mean;
+    };
+    const Case cases[] = {
+        {{{{0, 10, 255, 255}, {1, 20, 255, 255}, {2, 30, 0, 255}, {3, 41, 0, 255}}}, {1, 25, 127, 255}},
+        {{{{40, 0, 0, 90}, {0, 40, 0, 90}, {0, 0, 40, 90}, {40, 40, 40, 90}}}, {20, 20, 20, 90}},
+        {{{{200, 0, 0, 255}, {0, 200, 0, 51}, {9, 9, 9, 0}, {9, 9, 9, 0}}}, {166, 33, 0, 77}},
+        {{{{9, 9, 9, 0}, {7, 7, 7, 0}, {5, 5, 5, 0}, {3, 3, 3, 0}}}, {}},
+    };
+    Bitmap quads(2 * std::size(cases), 2);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        for (int corner = 0; corner < 4; ++corner) quads.At(2 * i + corner % 2, corner / 2) = cases[i].quad[corner];
+    }
+    const Bitmap half = quads.Halved();
+    ASSERT_EQ(half.width, std::ssize(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Pixel got = half.At(i, 0);
+        const Pixel& want = cases[i].mean;
+        EXPECT_EQ(got, want) << "case " << i << ": " << +got.b << " " << +got.g << " " << +got.r << " " << +got.a;
+    }
+
+    // An odd row or column is averaged with itself.
+    Bitmap odd(3, 1, {10, 10, 10, 255});
+    odd.At(2, 0) = {50, 60, 70, 255};
+    const Bitmap odd_half = odd.Halved();
+    ASSERT_EQ(odd_half.width, 2);
+    EXPECT_EQ(odd_half.At(1, 0), (Pixel{50, 60, 70, 255}));
 }
 
 TEST(Sprites, ReadTheirPixelsOnlyWhenFirstDrawn) {

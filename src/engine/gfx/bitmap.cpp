@@ -1,18 +1,36 @@
 #include "engine/gfx/bitmap.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <png.h>
 
 namespace {
 
-Pixel Mean(Pixel p, Pixel q, Pixel r, Pixel s) {
+// The channels 16 bits apart, so that one addition sums those of several pixels.
+uint64_t Spread(Pixel p) {
+    uint64_t channels = std::bit_cast<uint32_t>(p);
+    channels = (channels | channels << 16) & 0x0000'ffff'0000'ffff;
+    return (channels | channels << 8) & 0x00ff'00ff'00ff'00ff;
+}
+
+// Each colour counts as much as it shows.
+Pixel WeightedMean(Pixel p, Pixel q, Pixel r, Pixel s) {
     const int alpha = p.a + q.a + r.a + s.a;
     if (alpha == 0) return {};
     const auto channel = [&](uint8_t Pixel::*c) {
         return static_cast<uint8_t>((p.*c * p.a + q.*c * q.a + r.*c * r.a + s.*c * s.a) / alpha);
     };
     return {channel(&Pixel::b), channel(&Pixel::g), channel(&Pixel::r), static_cast<uint8_t>((alpha + 2) / 4)};
+}
+
+Pixel Mean(Pixel p, Pixel q, Pixel r, Pixel s) {
+    // Equal weights cancel out, which spares the divisions in the opaque parts that most pictures are.
+    if (p.a != q.a || p.a != r.a || p.a != s.a) return WeightedMean(p, q, r, s);
+    if (p.a == 0) return {};
+    const uint64_t mean = (Spread(p) + Spread(q) + Spread(r) + Spread(s)) >> 2 & 0x00ff'00ff'00ff'00ff;
+    const auto channel = [mean](int shift) { return static_cast<uint8_t>(mean >> shift); };
+    return {channel(0), channel(16), channel(32), p.a};
 }
 
 void Bleed(Pixel& one, Pixel& other) {
