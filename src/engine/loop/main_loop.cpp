@@ -48,7 +48,8 @@ double SecondsUntilNextFrame() {
 
 void RunIn(Window& window, const Action& on_pause) {
     DrawList list;
-    auto last_frame = SteadyClock::now();
+    // As if a frame had just passed, so that the first is drawn at once.
+    auto last_frame = SteadyClock::now() - std::chrono::duration_cast<SteadyClock::duration>(Duration(kFrameSeconds));
     while (!Host::IsQuitting()) {
         std::this_thread::sleep_until(last_frame + Duration(kFrameSeconds));
         const Duration due = last_frame + Duration(SecondsUntilNextFrame()) - SteadyClock::now();
