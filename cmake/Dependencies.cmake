@@ -1,6 +1,7 @@
 # tools/setup installs all of these.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(MIXER REQUIRED SDL2_mixer)
 find_package(Freetype REQUIRED)
 find_package(PNG REQUIRED)
 find_package(fmt REQUIRED)

@@ -1,16 +1,20 @@
 #include "engine/host/host.h"
 
+#include <cstring>
 #include <future>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/host/http.h"
+#include "engine/host/shared_library.h"
 #include "support/loopback_server.h"
 #include "support/sandbox.h"
 
 namespace {
 
 using Reply = LoopbackServer::Reply;
+using testing::HasSubstr;
 
 Http::Response Fetch(const Http::Request& request) {
     Http::Response response;
@@ -28,6 +32,23 @@ TEST(Host, AnswersInALaterFrameAsItsBehaviourSays) {
     EXPECT_EQ(answers, "");
     PassTime(0);
     EXPECT_EQ(answers, "success fail ");
+}
+
+TEST(SharedLibrary, GivesItsFunctionsOrSaysWhatIsMissing) {
+    SharedLibrary c("libc.so.6");
+    const auto length = c.Find<decltype(std::strlen)>("strlen");
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(length("four"), 4U);
+    EXPECT_TRUE(c.IsUsable());
+    EXPECT_EQ(c.Find<void()>("no_such_function"), nullptr);
+    EXPECT_FALSE(c.IsUsable());
+    EXPECT_EQ(c.Fault(), "libc.so.6 has no no_such_function");
+
+    SharedLibrary missing("libno-such-library.so.1");
+    EXPECT_FALSE(missing.IsUsable());
+    EXPECT_EQ(missing.Find<void()>("anything"), nullptr);
+    EXPECT_THAT(missing.Fault(), HasSubstr("libno-such-library.so.1"));
+    EXPECT_EQ(TakeLoggedErrors(), c.Fault() + "\n" + missing.Fault() + "\n");
 }
 
 TEST(Http, CarriesBinaryBodiesCredentialsAndEscapedValues) {

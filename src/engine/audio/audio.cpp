@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -10,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/base/state.h"
 #include "engine/base/strings.h"
+#include "engine/host/shared_library.h"
 
 namespace Audio {
 namespace {
@@ -20,41 +22,78 @@ constexpr int kSoundChannel = 0;
 constexpr int kForever = -1;
 constexpr int kMusicFadeInMs = 400;
 
+// Opened with the sound device, for the first clip played. Debian's libsdl2-mixer-2.0-0 holds it.
+struct Mixer {
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    LIBRARY_FUNCTION(library, Mix_OpenAudio);
+    LIBRARY_FUNCTION(library, Mix_CloseAudio);
+    LIBRARY_FUNCTION(library, Mix_LoadMUS);
+    LIBRARY_FUNCTION(library, Mix_FreeMusic);
+    LIBRARY_FUNCTION(library, Mix_FadeInMusic);
+    LIBRARY_FUNCTION(library, Mix_HaltMusic);
+    LIBRARY_FUNCTION(library, Mix_PauseMusic);
+    LIBRARY_FUNCTION(library, Mix_ResumeMusic);
+    LIBRARY_FUNCTION(library, Mix_LoadWAV);
+    LIBRARY_FUNCTION(library, Mix_FreeChunk);
+    LIBRARY_FUNCTION(library, Mix_PlayChannel);
+    LIBRARY_FUNCTION(library, Mix_HaltChannel);
+};
+
+const Mixer& OpenMixer() {
+    static const Mixer mixer;
+    return mixer;
+}
+
 class Device {
 public:
     Device() {
-        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
-        if (!open_) Log::Info("playing without sound: {}", SDL_GetError());
+        const std::string fault = Open();
+        open_ = fault.empty();
+        if (!open_) Log::Info("playing without sound: {}", fault);
     }
     Device(const Device&) = delete;
     ~Device() {
         music_.reset();
         sounds_.clear();
-        if (open_) Mix_CloseAudio();
+        if (open_) mixer_->Mix_CloseAudio();
     }
 
     bool IsOpen() const { return open_; }
 
     void PlayMusic(const Files::Path& file) {
-        music_.reset(Mix_LoadMUS(file.c_str()));
+        music_.reset(mixer_->Mix_LoadMUS(file.c_str()));
         if (!music_) return Log::Error("cannot read {}: {}", file.string(), SDL_GetError());
-        Mix_FadeInMusic(music_.get(), kForever, kMusicFadeInMs);
+        mixer_->Mix_FadeInMusic(music_.get(), kForever, kMusicFadeInMs);
     }
+
+    void StopMusic() { mixer_->Mix_HaltMusic(); }
+    void SetPaused(bool paused) { paused ? mixer_->Mix_PauseMusic() : mixer_->Mix_ResumeMusic(); }
 
     void PlaySound(const Files::Path& file) {
         auto& sound = sounds_[file];
-        if (!sound) sound.reset(Mix_LoadWAV(file.c_str()));
+        if (!sound) sound.reset(mixer_->Mix_LoadWAV(file.c_str()));
         if (!sound) return Log::Error("cannot read {}: {}", file.string(), SDL_GetError());
-        Mix_PlayChannel(kSoundChannel, sound.get(), 0);
+        mixer_->Mix_PlayChannel(kSoundChannel, sound.get(), 0);
     }
+
+    void StopSound() { mixer_->Mix_HaltChannel(kSoundChannel); }
 
 private:
     struct Free {
-        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-        void operator()(Mix_Chunk* sound) const { Mix_FreeChunk(sound); }
+        void operator()(Mix_Music* music) const { OpenMixer().Mix_FreeMusic(music); }
+        void operator()(Mix_Chunk* sound) const { OpenMixer().Mix_FreeChunk(sound); }
     };
 
+    // Why the device cannot be opened; empty once it is.
+    std::string Open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+        mixer_ = &OpenMixer();  // only once there is a device for it
+        if (!mixer_->library.IsUsable()) return mixer_->library.Fault();
+        if (mixer_->Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) return SDL_GetError();
+        return "";
+    }
+
+    const Mixer* mixer_ = nullptr;
     bool open_ = false;
     std::unique_ptr<Mix_Music, Free> music_;
     StringMap<std::unique_ptr<Mix_Chunk, Free>> sounds_;
@@ -100,7 +139,7 @@ void PlayMusic(std::string_view path) {
 
 void StopMusic() {
     channels().music_playing = false;
-    if (IsAudible()) Mix_HaltMusic();
+    if (IsAudible()) channels().device->StopMusic();
 }
 
 void UnloadMusic() {
@@ -119,13 +158,13 @@ void PlaySound(std::string_view path) {
 }
 
 void StopSound() {
-    if (IsAudible()) Mix_HaltChannel(kSoundChannel);
+    if (IsAudible()) channels().device->StopSound();
 }
 
 void UseDevice() { channels().use_device = true; }
 
 void SetPaused(bool paused) {
-    if (IsAudible()) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    if (IsAudible()) channels().device->SetPaused(paused);
 }
 
 }  // namespace Audio

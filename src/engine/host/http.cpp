@@ -9,9 +9,35 @@
 #include "engine/base/numbers.h"
 #include "engine/base/state.h"
 #include "engine/host/host.h"
+#include "engine/host/shared_library.h"
 
 namespace Http {
 namespace {
+
+// Opened on the first request, since few games send any. Debian's libcurl4 holds it.
+struct Curl {
+    SharedLibrary library{"libcurl.so.4"};
+    LIBRARY_FUNCTION(library, curl_easy_init);
+    LIBRARY_FUNCTION(library, curl_easy_setopt);
+    LIBRARY_FUNCTION(library, curl_easy_getinfo);
+    LIBRARY_FUNCTION(library, curl_easy_header);
+    LIBRARY_FUNCTION(library, curl_easy_strerror);
+    LIBRARY_FUNCTION(library, curl_easy_cleanup);
+    LIBRARY_FUNCTION(library, curl_multi_init);
+    LIBRARY_FUNCTION(library, curl_multi_add_handle);
+    LIBRARY_FUNCTION(library, curl_multi_perform);
+    LIBRARY_FUNCTION(library, curl_multi_info_read);
+    LIBRARY_FUNCTION(library, curl_multi_strerror);
+    LIBRARY_FUNCTION(library, curl_multi_remove_handle);
+    LIBRARY_FUNCTION(library, curl_multi_cleanup);
+    LIBRARY_FUNCTION(library, curl_slist_append);
+    LIBRARY_FUNCTION(library, curl_slist_free_all);
+};
+
+const Curl& OpenCurl() {
+    static const Curl curl;
+    return curl;
+}
 
 /// Each transfer holds a share of this, so the count of holders says whether any is under way.
 struct Traffic {
@@ -21,7 +47,7 @@ struct Traffic {
 class Transfer {
 public:
     explicit Transfer(const Request& request) : most_bytes_(request.most_reply_bytes) {
-        for (const std::string& header : request.headers) headers_ = curl_slist_append(headers_, header.c_str());
+        for (const std::string& header : request.headers) headers_ = curl_.curl_slist_append(headers_, header.c_str());
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
@@ -40,34 +66,34 @@ public:
             Set(CURLOPT_PASSWORD, request.password.c_str());
         }
         if (!request.signing.empty()) Set(CURLOPT_AWS_SIGV4, request.signing.c_str());
-        curl_multi_add_handle(multi_, easy_);
+        curl_.curl_multi_add_handle(multi_, easy_);
     }
     Transfer(const Transfer&) = delete;
     ~Transfer() {
-        curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(easy_);
-        curl_multi_cleanup(multi_);
-        curl_slist_free_all(headers_);
+        curl_.curl_multi_remove_handle(multi_, easy_);
+        curl_.curl_easy_cleanup(easy_);
+        curl_.curl_multi_cleanup(multi_);
+        curl_.curl_slist_free_all(headers_);
     }
 
     /// Does what can be done without waiting. Gives the response once there is one.
     std::optional<Response> Poll() {
         int count = 0;
-        if (const CURLMcode code = curl_multi_perform(multi_, &count)) {
-            return Response{.error = curl_multi_strerror(code)};
+        if (const CURLMcode code = curl_.curl_multi_perform(multi_, &count)) {
+            return Response{.error = curl_.curl_multi_strerror(code)};
         }
-        const CURLMsg* done = curl_multi_info_read(multi_, &count);
+        const CURLMsg* done = curl_.curl_multi_info_read(multi_, &count);
         if (!done) return std::nullopt;
-        if (done->data.result != CURLE_OK) return Response{.error = curl_easy_strerror(done->data.result)};
+        if (done->data.result != CURLE_OK) return Response{.error = curl_.curl_easy_strerror(done->data.result)};
         long status = 0;
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        curl_.curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         curl_header* tag = nullptr;
-        const bool tagged = curl_easy_header(easy_, "ETag", 0, CURLH_HEADER, -1, &tag) == CURLHE_OK;
+        const bool tagged = curl_.curl_easy_header(easy_, "ETag", 0, CURLH_HEADER, -1, &tag) == CURLHE_OK;
         return Response{static_cast<int>(status), std::move(body_), tagged ? tag->value : ""};
     }
 
 private:
-    void Set(CURLoption option, auto value) { curl_easy_setopt(easy_, option, value); }
+    void Set(CURLoption option, auto value) { curl_.curl_easy_setopt(easy_, option, value); }
 
     static size_t Receive(char* bytes, size_t /*one*/, size_t count, void* transfer) {
         auto& self = *static_cast<Transfer*>(transfer);
@@ -77,8 +103,9 @@ private:
     }
 
     std::shared_ptr<void> token_ = AppState<Traffic>().token;
-    CURL* easy_ = curl_easy_init();
-    CURLM* multi_ = curl_multi_init();
+    const Curl& curl_ = OpenCurl();
+    CURL* easy_ = curl_.curl_easy_init();
+    CURLM* multi_ = curl_.curl_multi_init();
     curl_slist* headers_ = nullptr;
     size_t most_bytes_;
     std::string body_;
@@ -87,9 +114,10 @@ private:
 }  // namespace
 
 Sequence Send(Request request, Response* response) {
-    if (!Host::IsNetworkReachable()) {
+    std::string fault = Host::IsNetworkReachable() ? OpenCurl().library.Fault() : "no network";
+    if (!fault.empty()) {
         co_await NextFrame();
-        *response = {.error = "no network"};
+        *response = {.error = std::move(fault)};
         co_return;
     }
     Transfer transfer(request);
