@@ -62,8 +62,8 @@ void ShowLock() {
 bool IsDoorOpen() { return DataManager::Zr_GetInt_InOtherKeyValueSavePairs(PrefKey::Door_opened) != 0; }
 
 void Open_the_door() {
-    ShowHeaderShop(false);
     ZoomRoomTo(kDoorCloseUp);
+    ShowHeaderShop(false);
     const Node view = DoorView().Show();
     if (IsDoorOpen())
         RevealMorning(kFadeSeconds);

@@ -121,9 +121,10 @@ void ShowHomeControls(bool shown) {
 }
 
 void ShowHeaderShop(bool shown) {
-    // The cat's window stays open under the forge, and needs its corner when that closes; so does the door's close-up
-    // when the page is redrawn beneath it.
-    const bool corner_taken = FindWindow("OrvulanWindow").IsActive() || HomeRoot().Find("LockView").IsActive();
+    // The cat's window stays open under the forge, and needs its corner when that closes; so do the close-ups of the
+    // door and the cat when the page is redrawn beneath them.
+    const bool corner_taken = FindWindow("OrvulanWindow").IsActive() || HomeRoot().Find("LockView").IsActive() ||
+                              HomeRoot().Find("CatView").IsActive();
     FindWindow("Header/Shop").SetActive(shown && !corner_taken);
 }
 

@@ -13,7 +13,8 @@ void LightRoom();
 /// Whether the room shows its daytime picture, which it keeps until the screen is loaded again.
 bool IsRoomSunlit();
 
-/// Hides the page's controls and doubles the room's size while it moves to that anchored position.
+/// Hides the page's controls and doubles the room's size while it moves to that anchored position. A zoom back still
+/// under way is finished first, and so rebuilds the home page: hide what the close-up covers after this.
 void ZoomRoomTo(Vec2 position);
 /// Undoes that, and then rebuilds the home page.
 void ZoomRoomBack();

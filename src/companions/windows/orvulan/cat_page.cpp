@@ -73,9 +73,9 @@ void Cat_CatPage() {
 }
 
 void Cat_talk() {
-    FindWindow("Header").Hide();
     CloseEnlargedIdlePage();
     ZoomRoomTo(kCloseUpPosition);
+    FindWindow("Header").Hide();
     const Node view = HomeRoot().Find("CatView").Show();
     view.Find("BackBtn").OnClick([view] {
         ZoomRoomBack();
