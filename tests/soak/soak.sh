@@ -67,11 +67,13 @@ script() {
 }
 
 games=0
+declare -A shares
 for save in new middle late; do
   for language in en zh; do
     games=$((games + 1))
     share=$((steps / 6 + (games <= steps % 6 ? 1 : 0)))
     log=$logs/$save-$language.log
+    shares[$save-$language]=$share
     if [[ -n ${SOAK_PRINT:-} ]]; then
       [[ $SOAK_PRINT != "$save-$language" ]] || script "${saves[$save]}" "$share"
       [[ $SOAK_PRINT != "$save-$language" ]] || echo "# playtest --seed $((seed * 10 + games)) --language $language" >&2
@@ -92,7 +94,7 @@ failed=0
 for log in "$logs"/*.log; do
   name=$(basename "$log" .log)
   if [[ $(tail -n 1 "$log") == ok ]]; then
-    echo "$name: $((steps / 6)) steps, sound"
+    echo "$name: ${shares[$name]} steps, sound"
   else
     echo "$name: FAILED"
     grep -v '^\(won\|lost\) on floor\|^warning: ' "$log" | tail -n 40 | sed 's/^/  /'
