@@ -7,6 +7,7 @@
 #include "app/start_page.h"
 #include "app/startup.h"
 #include "app/wiring.h"
+#include "core/language.h"
 #include "core/settings.h"
 #include "engine/base/state.h"
 #include "engine/scene/stage.h"
@@ -40,13 +41,22 @@ Application::Application(const LaunchOptions& options) {
 
 Application::~Application() { EndScope(Scope::App); }
 
-void Application::Start(Vec2 window_pixels) {
+void Application::Open(Vec2 window_pixels) {
     Stage::Resize(window_pixels);
     WireFeatures();
     OpenShell();
+    Language::Init();
+    GameManager::ShowStartPage();
+}
+
+void Application::Load() {
     GameManager::Start();
     ConversationManager::Init();
-    GameManager::ShowStartPage();
+}
+
+void Application::Start(Vec2 window_pixels) {
+    Open(window_pixels);
+    Load();
 }
 
 void Application::Pause() { GameManager::OnApplicationPause(); }

@@ -13,7 +13,11 @@ public:
     /// Drops all state without saving, as a killed process would.
     ~Application();
 
-    /// Loads the tables and the player's records and shows the start page.
+    /// Shows the start page, loading only what it needs: the shell and the texts.
+    void Open(Vec2 window_pixels);
+    /// Loads the tables and the player's records. The start page takes no taps before.
+    void Load();
+    /// Both at once, for whoever has nothing to draw in between.
     void Start(Vec2 window_pixels);
     /// The game goes out of sight, and may never come back.
     void Pause();

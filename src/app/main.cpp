@@ -15,11 +15,14 @@ namespace {
 void Play(const LaunchOptions& options) {
     Application application(options);
     Window window({.title = "Orvulan", .shape = kReferenceSize, .size = options.size});
-    window.SetIcon(Sprites::TryGet("UI/app_icon"));
     Audio::UseDevice();
     Host::behaviour().open_web_page = OpenInBrowser;
 
-    application.Start(window.PixelSize());
+    // The start page is on screen before anything else loads.
+    application.Open(window.PixelSize());
+    MainLoop::ShowFirstFrame(window);
+    window.SetIcon(Sprites::TryGet("UI/app_icon"));
+    application.Load();
     MainLoop::RunIn(window, [&] { application.Pause(); });
     application.Quit();
 }

@@ -96,7 +96,6 @@ void SaveOnLeaving() {
 }  // namespace
 
 void Start() {
-    Language::Init();
     RedDotManager::Init();
     ServerConnect::LoadData();
     DataManager::Init();

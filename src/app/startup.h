@@ -4,7 +4,7 @@
 namespace GameManager {
 
 // Loads every table and record, makes a fresh game when there is no progress to load, and starts the clocks and the
-// music. Plug in the Notices first: a damaged save is reported from here.
+// music. Load the texts (Language::Init) and plug in the Notices first: a damaged save is reported from here.
 void Start();
 
 // Replaces the records with those of a fresh game, without saving them. The run, the welfare timers, the idle chest

@@ -112,6 +112,7 @@ void ReportUnboundActions() {
 
 void CheckLayouts() {
     WireFeatures();
+    Language::Init();
     GameManager::Start();
     ReportMissingTexts();
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/startup.h"
+#include "core/language.h"
 #include "engine/base/state.h"
 #include "engine/time/frame.h"
 
@@ -17,6 +18,7 @@ ToldNotices& Told() {
 
 void StartRules() {
     Told();
+    Language::Init();
     GameManager::Start();
     Frame::End();
 }

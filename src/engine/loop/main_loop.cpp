@@ -29,6 +29,13 @@ void WaitUntilRestored(Window& window) {
     Audio::SetPaused(false);
 }
 
+// The list is the caller's, to be filled again without allocating.
+void Show(Window& window, DrawList& list) {
+    Stage::Draw(list);
+    window.Present(list, Stage::PixelsPerUnit());
+    list.clear();
+}
+
 }  // namespace
 
 void Step(double seconds, std::span<const InputEvent> input) {
@@ -44,6 +51,12 @@ void Step(double seconds, std::span<const InputEvent> input) {
 double SecondsUntilNextFrame() {
     if (Stage::IsAnimating()) return kFrameSeconds;
     return std::clamp(Frame::SecondsUntilDue().value_or(kLongestSleep), kFrameSeconds, kLongestSleep);
+}
+
+void ShowFirstFrame(Window& window) {
+    Step(kFrameSeconds);
+    DrawList list;
+    Show(window, list);
 }
 
 void RunIn(Window& window, const Action& on_pause) {
@@ -64,10 +77,7 @@ void RunIn(Window& window, const Action& on_pause) {
         const auto now = SteadyClock::now();
         Step(std::min(Duration(now - std::exchange(last_frame, now)).count(), kLongestFrame), events.input);
         window.SetTyping(Stage::WantsTyping());
-        if (!Stage::NeedsRedraw() && !events.needs_repaint) continue;
-        Stage::Draw(list);
-        window.Present(list, Stage::PixelsPerUnit());
-        list.clear();
+        if (Stage::NeedsRedraw() || events.needs_repaint) Show(window, list);
     }
 }
 

@@ -18,6 +18,9 @@ void Step(double seconds, std::span<const InputEvent> input = {});
 /// How long the next frame can wait if no input comes.
 double SecondsUntilNextFrame();
 
+/// Draws a frame at once, for the window to show while the rest of the game loads.
+void ShowFirstFrame(Window& window);
+
 /// Runs frames in the window until it is closed or the application quits. It draws only what has changed, sleeps while
 /// nothing moves, and stands still while minimised, calling `on_pause` first.
 void RunIn(Window& window, const Action& on_pause);
