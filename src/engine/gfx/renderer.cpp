@@ -105,7 +105,13 @@ void Renderer::Draw(const DrawList& list, float pixels_per_unit) {
         if (image && image->sprite && clip_of(item) && !PartOf(item.rect, image->shown).IsEmpty())
             sprites.emplace_back(image->sprite, SpriteScale(item, *image));
     }
-    textures_.Prepare(sprites);
+    // New texts are painted while new pictures are read.
+    textures_.Prepare(sprites, [&] {
+        for (const DrawItem& item : list) {
+            const auto* text = std::get_if<TextDraw>(&item.content);
+            if (text && clip_of(item)) TextTexture(item, *text);
+        }
+    });
 
     SDL_SetRenderDrawColor(target_, 0, 0, 0, UINT8_MAX);
     SDL_RenderClear(target_);
@@ -156,17 +162,24 @@ void Renderer::Draw(const DrawItem& item, const ImageDraw& image) {
     }
 }
 
-void Renderer::Draw(const DrawItem& item, const TextDraw& text) {
+const TextureCache::Text* Renderer::TextTexture(const DrawItem& item, const TextDraw& text) {
     const int length = text.shown_length < 0 ? text.block.Length() : text.shown_length;
-    if (length == 0 || text.block.Length() == 0) return;
+    if (length == 0 || text.block.Length() == 0) return nullptr;
     const float zoom = std::ceil(LargerScale(item.transform) / pixels_per_unit_ / kTextStretchLimit);
     const float scale = pixels_per_unit_ * std::clamp(zoom, 1.0f, kLargestTextZoom);
-    const TextureCache::Text& cached = textures_.ForText(text.block, scale, item.color.WithAlpha(1), length);
-    const Texture& texture = cached.texture;
+    return &textures_.ForText(text.block, scale, item.color.WithAlpha(1), length);
+}
+
+void Renderer::Draw(const DrawItem& item, const TextDraw& text) {
+    const TextureCache::Text* const cached = TextTexture(item, text);
+    if (!cached) return;
+    const float scale = cached->scale;
+    const Texture& texture = cached->texture;
     Tint(texture, kWhite.WithAlpha(item.color.a), false);
 
     // From the texture's pixels to the window's, starting on a whole pixel so that the letters stay sharp.
-    const Vec2 top_left = TopLeftOfLines(*text.block.layout(), item.rect) + Vec2{-cached.margin, cached.margin} / scale;
+    const Vec2 top_left =
+        TopLeftOfLines(*text.block.layout(), item.rect) + Vec2{-cached->margin, cached->margin} / scale;
     Affine transform = item.transform * Affine::Place(top_left, 0, {1 / scale, 1 / scale});
     transform.origin = Snapped(transform.origin);
     Copy(texture, {{}, texture.size}, transform, {{0, -texture.size.y}, {texture.size.x, 0}}, true);

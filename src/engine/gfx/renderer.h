@@ -18,6 +18,8 @@ private:
     static float SpriteScale(const DrawItem& item, const ImageDraw& image);
     void Draw(const DrawItem& item, const ImageDraw& image);
     void Draw(const DrawItem& item, const TextDraw& text);
+    /// The text's texture, painted at the size that the item shows it; none for an empty text.
+    const TextureCache::Text* TextTexture(const DrawItem& item, const TextDraw& text);
     /// Draws the part `source` of a texture (in its pixels, y up) over `area` (in local units).
     void Copy(const Texture& texture, const Rect& source, const Affine& transform, const Rect& area, bool snap) const;
 

@@ -47,7 +47,8 @@ const Texture& TextureCache::ForSprite(const Sprite& sprite, float scale) {
     return levels.textures[level];
 }
 
-void TextureCache::Prepare(const std::vector<std::pair<Sprite, float>>& wanted) {
+void TextureCache::Prepare(const std::vector<std::pair<Sprite, float>>& wanted,
+                           const std::function<void()>& meanwhile) {
     struct Job {
         const SpriteData* sprite;
         int level;
@@ -72,6 +73,7 @@ void TextureCache::Prepare(const std::vector<std::pair<Sprite, float>>& wanted) 
     std::vector<std::jthread> helpers(
         std::min<size_t>({std::thread::hardware_concurrency(), kMostDecoders, jobs.size()}) - 1);
     for (std::jthread& helper : helpers) helper = std::jthread(decode);
+    meanwhile();
     decode();
     helpers.clear();  // joins them
     for (Job& job : jobs) Keep(*job.sprite, std::move(job.decoded), sprites_[job.sprite]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -42,8 +43,9 @@ public:
     /// The sprite, made smaller beforehand if that suits drawing it at `scale` window pixels to one of its own.
     const Texture& ForSprite(const Sprite& sprite, float scale);
     /// Makes the textures that ForSprite will be asked for, reading and shrinking the pictures side by side, so that
-    /// a window full of new pictures opens in a fraction of the time.
-    void Prepare(const std::vector<std::pair<Sprite, float>>& wanted);
+    /// a window full of new pictures opens in a fraction of the time. While they are read, if there are several,
+    /// runs `meanwhile`, which must leave the sprites alone.
+    void Prepare(const std::vector<std::pair<Sprite, float>>& wanted, const std::function<void()>& meanwhile);
     const Text& ForText(const TextBlock& block, float scale, Color color, int length);
 
     /// Frees the textures of sprites and texts that are gone.
