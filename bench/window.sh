@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the real game in a window on a virtual X display, with SDL's software renderer: how soon the first frame
-# shows, the memory on the start page and at home, and the share of a core that the start page takes while its cat
-# breathes, and the still home and bag. Prints figures; it fails only if the game cannot be run.
+# shows, beside a bare window with the start page's largest picture; the memory on the start page and at home; and
+# the share of a core that the start page takes while its cat breathes, and the still home and bag. Prints figures;
+# it fails only if the game cannot be run.
 #
 # usage: xvfb-run bench/window.sh BUILD_DIR
 set -euo pipefail
@@ -21,12 +22,13 @@ still_share() {
   after=$(cpu_ticks "$1")
   awk -v used=$((after - before)) -v ticks="$ticks" 'BEGIN { printf "%.2f", 100 * used / ticks / 10 }'
 }
-# A frame is on show once the window holds more than one colour. xdotool's own --sync looks only every half second.
-first_frame() {
-  local start=$1 window=
-  until window=$(xdotool search --onlyvisible --name '^Orvulan$' 2>/dev/null); do sleep 0.005; done
-  until (($(xwd -silent -id "$window" | xwdtopnm 2>/dev/null | ppmhist -noheader 2>/dev/null | wc -l) > 1)); do :; done
-  echo $((($(date +%s%N) - start) / 1000000))
+# Starts the command in the background, as $!, and sets `shown` to how many milliseconds later the window of that
+# title showed a frame.
+launch() {
+  local title=$1 start
+  start=$(date +%s%N)
+  "${@:2}" >/dev/null &
+  shown=$("$build/first_frame" "$title" "$start")
 }
 
 printf 'prepare game\nset mission 5\nbegin\n' | "$build/playtest" --saves "$saves" >/dev/null
@@ -41,10 +43,13 @@ click() {
 }
 
 for launch in 1 2 3; do
-  start=$(date +%s%N)
-  "$build/orvulan" --saves "$saves" --size 540x960 &
+  launch 'Bare window' "$build/bare_window" "$build/assets/sprites/Start/sky.png" 540x960
+  bare=$shown
+  kill -TERM $!
+  wait $! || true
+  launch Orvulan "$build/orvulan" --saves "$saves" --size 540x960
   game=$!
-  echo "first frame, launch $launch: $(first_frame "$start") ms after launch (aim: 200)"
+  echo "first frame, launch $launch: $shown ms after launch (aim: 200); a bare SDL window with one picture: $bare ms"
   if ((launch == 3)); then
     sleep 3
     echo "start page: $(memory $game VmRSS) MiB held (aim: at most 60)"

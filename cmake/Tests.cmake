@@ -62,6 +62,16 @@ add_test(NAME real_window COMMAND xvfb-run --auto-servernum --server-args "-scre
          ${PROJECT_SOURCE_DIR}/tests/app/real_window.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(real_window PROPERTIES LABELS window TIMEOUT 120)
 
+# The first frame in a real window, and a bare window to compare it with (bench/window.sh).
+find_package(X11 REQUIRED)
+add_executable(first_frame bench/window/first_frame.cpp)
+target_link_libraries(first_frame PRIVATE X11::X11)
+add_executable(bare_window bench/window/bare_window.cpp)
+target_link_libraries(bare_window PRIVATE PkgConfig::SDL PNG::PNG)
+foreach(program first_frame bare_window)
+  orvulan_target(${program})
+endforeach()
+
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 add_executable(benchmarks ${bench_sources})
 target_link_libraries(benchmarks PRIVATE support benchmark::benchmark benchmark::benchmark_main)
