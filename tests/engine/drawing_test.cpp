@@ -102,4 +102,34 @@ TEST(Renderer, MirrorsTurnsCropsAndClipsWithYUp) {
     EXPECT_EQ(lower_half.At(60, 75), kBluePixel);
 }
 
+TEST(Renderer, FramesThatKeepTheirFirstItemsLookAsIfDrawnAfresh) {
+    OffscreenRenderer window(kWindow.Size());
+    const Sprite sprite = StripedSprite();
+    const DrawItem stretched{
+        Affine::Place({5, 5}, 0, {1, 1}), {{0, 0}, {70, 90}}, kWindow, kWhite.WithAlpha(0.8f), ImageDraw{sprite}};
+    const DrawItem shade{{}, {{20, 0}, {100, 60}}, kWindow, Color{1, 0, 0, 0.5f}, ImageDraw{}};
+    const auto mover = [&](float x) {
+        return DrawItem{Affine::Place({x, 30}, 20, {1, 1}), {{0, 0}, {30, 30}}, kWindow, kWhite, ImageDraw{sprite}};
+    };
+    const DrawItem darker{shade.transform, shade.rect, shade.clip, Color{0, 0, 1, 0.7f}, ImageDraw{}};
+    const std::vector<DrawList> frames = {{stretched, shade, mover(0)},
+                                          {stretched, shade, mover(10)},
+                                          {stretched, shade, mover(20)},
+                                          {stretched, shade, mover(30)},
+                                          {stretched, darker, mover(40)},
+                                          {stretched, darker, mover(50)},
+                                          {stretched, darker, mover(60)},
+                                          {stretched, darker, mover(60), mover(70)},
+                                          {stretched, darker, mover(60), mover(80)},
+                                          {stretched, darker, mover(60), mover(90)},
+                                          {stretched}};
+    size_t most_kept = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const Bitmap shown = window.Draw(frames[i], 1);
+        most_kept = std::max(most_kept, window.renderer().KeptItems());
+        EXPECT_TRUE(shown.pixels == DrawToBitmap(frames[i], kWindow.Size(), 1).pixels) << "frame " << i;
+    }
+    EXPECT_EQ(most_kept, 3u);
+}
+
 }  // namespace

@@ -18,6 +18,8 @@ struct ImageDraw {
     /// The share of the rectangle that is drawn, from (0, 0) at the bottom left to (1, 1).
     Rect shown{{0, 0}, {1, 1}};
     bool additive = false;
+
+    bool operator==(const ImageDraw&) const = default;
 };
 
 struct TextDraw {
@@ -25,6 +27,8 @@ struct TextDraw {
     TextBlock block;
     /// How many characters are drawn; all of them when negative.
     int shown_length = -1;
+
+    bool operator==(const TextDraw&) const = default;
 };
 
 struct DrawItem {
@@ -37,6 +41,8 @@ struct DrawItem {
     /// An image's tint, or the colour of text that has none from its markup. The alpha fades either as a whole.
     Color color;
     std::variant<ImageDraw, TextDraw> content;
+
+    bool operator==(const DrawItem&) const = default;
 };
 
 /// One frame's picture, back to front.

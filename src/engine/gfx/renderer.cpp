@@ -1,5 +1,6 @@
 #include "engine/gfx/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <numbers>
 #include <optional>
@@ -11,6 +12,9 @@
 #include "engine/gfx/text_layout.h"
 
 namespace {
+
+// A kept picture is a copy of the whole window; below this many items it saves too little to pay for itself.
+constexpr size_t kFewestKeptItems = 2;
 
 // Text that a node enlarges by more than this is rasterised at a multiple of its usual size.
 constexpr float kTextStretchLimit = 1.3f;
@@ -69,6 +73,13 @@ float BorderScale(const Rect& rect, const ImageDraw& image) {
     return scale;
 }
 
+// Nothing when the item would leave no mark inside the window.
+std::optional<SDL_Rect> ClipOf(const DrawItem& item, const Rect& window, float height) {
+    const SDL_Rect clip = ToSdl(item.clip.Intersection(window), height);
+    if (SDL_RectEmpty(&clip) || ToByte(item.color.a) == 0 || item.transform.Determinant() == 0) return {};
+    return clip;
+}
+
 Vec2 TopLeftOfLines(const TextLayout& layout, const Rect& box) {
     const Vec2 spare = box.Size() - layout.size;
     const HorizontalAlign horizontal = layout.style.horizontal;
@@ -84,6 +95,7 @@ Renderer::Renderer(SDL_Renderer* target) : target_(target), textures_(target) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(target, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    can_keep_ = SDL_RenderTargetSupported(target) == SDL_TRUE && info.num_texture_formats > 0;
 }
 
 void Renderer::Draw(const DrawList& list, float pixels_per_unit) {
@@ -94,35 +106,71 @@ void Renderer::Draw(const DrawList& list, float pixels_per_unit) {
     pixels_per_unit_ = pixels_per_unit;
     const Rect window{{}, {static_cast<float>(width), height_}};
 
-    const auto clip_of = [&](const DrawItem& item) -> std::optional<SDL_Rect> {
-        const SDL_Rect clip = ToSdl(item.clip.Intersection(window), height_);
-        if (SDL_RectEmpty(&clip) || ToByte(item.color.a) == 0 || item.transform.Determinant() == 0) return {};
-        return clip;
-    };
     std::vector<std::pair<Sprite, float>> sprites;
     for (const DrawItem& item : list) {
         const auto* image = std::get_if<ImageDraw>(&item.content);
-        if (image && image->sprite && clip_of(item) && !PartOf(item.rect, image->shown).IsEmpty())
+        if (image && image->sprite && ClipOf(item, window, height_) && !PartOf(item.rect, image->shown).IsEmpty())
             sprites.emplace_back(image->sprite, SpriteScale(item, *image));
     }
     // New texts are painted while new pictures are read.
     textures_.Prepare(sprites, [&] {
         for (const DrawItem& item : list) {
             const auto* text = std::get_if<TextDraw>(&item.content);
-            if (text && clip_of(item)) TextTexture(item, *text);
+            if (text && ClipOf(item, window, height_)) TextTexture(item, *text);
         }
     });
 
+    const size_t kept = Keep(list, window);
+    if (kept > 0) {
+        SDL_RenderCopy(target_, kept_.picture.get(), nullptr, nullptr);
+    } else {
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, UINT8_MAX);
+        SDL_RenderClear(target_);
+    }
+    DrawItems(std::span(list).subspan(kept), window);
+    last_ = list;
+    textures_.Sweep();
+}
+
+size_t Renderer::Keep(const DrawList& list, const Rect& window) {
+    const auto same = static_cast<size_t>(std::ranges::mismatch(list, last_).in1 - list.begin());
+    // The first items have been the same for three frames running, and are likely to stay so.
+    const bool settled = same == steady_;
+    steady_ = same;
+    const int width = ToInt(window.Width());
+    const int height = ToInt(window.Height());
+    if (kept_.items > same || kept_.width != width || kept_.height != height) kept_.items = 0;
+    if (!can_keep_ || !settled || same < kFewestKeptItems || same <= kept_.items) return kept_.items;
+
+    if (kept_.width != width || kept_.height != height) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(target_, &info);
+        kept_ = {{SDL_CreateTexture(target_, info.texture_formats[0], SDL_TEXTUREACCESS_TARGET, width, height), {}},
+                 width,
+                 height};
+        SDL_SetTextureBlendMode(kept_.picture.get(), SDL_BLENDMODE_NONE);
+    }
+    if (!kept_.picture || SDL_SetRenderTarget(target_, kept_.picture.get()) != 0) {
+        can_keep_ = false;
+        kept_ = {};
+        return 0;
+    }
     SDL_SetRenderDrawColor(target_, 0, 0, 0, UINT8_MAX);
     SDL_RenderClear(target_);
-    for (const DrawItem& item : list) {
-        const std::optional<SDL_Rect> clip = clip_of(item);
+    DrawItems(std::span(list).first(same), window);
+    SDL_SetRenderTarget(target_, nullptr);
+    kept_.items = same;
+    return same;
+}
+
+void Renderer::DrawItems(std::span<const DrawItem> items, const Rect& window) {
+    for (const DrawItem& item : items) {
+        const std::optional<SDL_Rect> clip = ClipOf(item, window, height_);
         if (!clip) continue;
         SDL_RenderSetClipRect(target_, &*clip);
         std::visit([&](const auto& content) { Draw(item, content); }, item.content);
     }
     SDL_RenderSetClipRect(target_, nullptr);
-    textures_.Sweep();
 }
 
 float Renderer::SpriteScale(const DrawItem& item, const ImageDraw& image) {
@@ -210,8 +258,17 @@ void Renderer::Copy(const Texture& texture, const Rect& source, const Affine& tr
     }
     if (!(to.Width() >= 1 && to.Height() >= 1)) return;
     const SDL_FRect onto{to.min.x, height_ - to.max.y, to.Width(), to.Height()};
-    SDL_RenderCopyExF(target_, texture.handle.get(), &from, &onto, clockwise, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    // A copy pixel for pixel comes out the same either way, but the software renderer's plain copy makes no picture
+    // in between, as its turning and smooth scaling do.
+    const bool one_to_one = clockwise == 0 && flip == SDL_FLIP_NONE && onto.w == static_cast<float>(from.w) &&
+                            onto.h == static_cast<float>(from.h) && onto.x == std::floor(onto.x) &&
+                            onto.y == std::floor(onto.y);
+    if (one_to_one) {
+        SDL_RenderCopyF(target_, texture.handle.get(), &from, &onto);
+    } else {
+        SDL_RenderCopyExF(target_, texture.handle.get(), &from, &onto, clockwise, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
 }
 
 std::shared_ptr<SDL_Surface> SurfaceOver(Bitmap& bitmap) {
@@ -221,13 +278,26 @@ std::shared_ptr<SDL_Surface> SurfaceOver(Bitmap& bitmap) {
             SDL_FreeSurface};
 }
 
+OffscreenRenderer::OffscreenRenderer(Vec2 size)
+    : bitmap_(ToInt(size.x), ToInt(size.y)),
+      surface_(SurfaceOver(bitmap_)),
+      target_(SDL_CreateSoftwareRenderer(surface_.get())) {
+    renderer_.emplace(target_);
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    renderer_.reset();
+    SDL_DestroyRenderer(target_);
+}
+
+Bitmap OffscreenRenderer::Draw(const DrawList& list, float pixels_per_unit) {
+    renderer_->Draw(list, pixels_per_unit);
+    SDL_RenderFlush(target_);
+    Bitmap shown = bitmap_;
+    for (Pixel& pixel : shown.pixels) pixel.a = UINT8_MAX;
+    return shown;
+}
+
 Bitmap DrawToBitmap(const DrawList& list, Vec2 size, float pixels_per_unit) {
-    Bitmap bitmap(ToInt(size.x), ToInt(size.y));
-    const std::shared_ptr<SDL_Surface> surface = SurfaceOver(bitmap);
-    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target(
-        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
-    Renderer(target.get()).Draw(list, pixels_per_unit);
-    SDL_RenderFlush(target.get());
-    for (Pixel& pixel : bitmap.pixels) pixel.a = UINT8_MAX;
-    return bitmap;
+    return OffscreenRenderer(size).Draw(list, pixels_per_unit);
 }

@@ -50,6 +50,8 @@ public:
     int Length() const;
 
     const std::shared_ptr<const TextLayout>& layout() const { return layout_; }
+    /// The same block: one laid out once and copied.
+    bool operator==(const TextBlock&) const = default;
 
 private:
     std::shared_ptr<const TextLayout> layout_;
