@@ -6,6 +6,7 @@
 #include "engine/base/state.h"
 #include "engine/gfx/sprite_data.h"
 #include "engine/layout/layouts.h"
+#include "engine/loop/main_loop.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/screens.h"
 #include "engine/scene/stage.h"
@@ -219,6 +220,23 @@ TEST(Scene, AStillScreenAsksForNothing) {
     page.Find("hidden").Show();
     EXPECT_TRUE(Stage::NeedsRedraw());
     EXPECT_TRUE(Stage::IsAnimating());
+}
+
+TEST(Scene, EndlessLoopsAloneAreDrawnAtAnUnhurriedPace) {
+    const Node cat = BuildLayout(R"(<node size="100"><animator>
+        <state name="breathe" seconds="3" loop="true" y="0,6,0"/><state name="pounce" seconds="0.5" next="breathe" x="0,40"/>
+    </animator><node name="motes"><particles rate="4" life="1,2"/></node></node>)");
+    const auto ambient = [] { return MainLoop::SecondsUntilNextFrame() > MainLoop::kFrameSeconds; };
+    RunFrames(0.5);
+    EXPECT_TRUE(Stage::IsAnimating());
+    EXPECT_TRUE(ambient());
+    cat.Get<Animator>().Play("pounce");
+    EXPECT_FALSE(ambient());
+    RunFrames(0.6);
+    EXPECT_TRUE(ambient());
+    BuildLayout(R"(<node><particles burst="3" life="1,1"/></node>)");
+    RunFrames(0.1);
+    EXPECT_FALSE(ambient());
 }
 
 TEST(Scene, AHeldLoadWaitsAndThenReplacesAllButThePersistentCanvas) {

@@ -17,6 +17,8 @@ using Duration = std::chrono::duration<double>;
 
 // Tweens on hidden nodes wake nobody, yet their callbacks must not be far late.
 constexpr double kLongestSleep = 0.1;
+// Endless loops, a breath or drifting motes, are unhurried: half the pace shows them as smoothly.
+constexpr double kAmbientFrameSeconds = 1.0 / 30;
 // After a stall, or a suspended machine, the game goes on from where it was instead of racing to catch up.
 constexpr double kLongestFrame = 0.25;
 
@@ -49,8 +51,9 @@ void Step(double seconds, std::span<const InputEvent> input) {
 }
 
 double SecondsUntilNextFrame() {
-    if (Stage::IsAnimating()) return kFrameSeconds;
-    return std::clamp(Frame::SecondsUntilDue().value_or(kLongestSleep), kFrameSeconds, kLongestSleep);
+    if (Stage::NeedsEveryFrame()) return kFrameSeconds;
+    const double longest = Stage::IsAnimating() ? kAmbientFrameSeconds : kLongestSleep;
+    return std::clamp(Frame::SecondsUntilDue().value_or(longest), kFrameSeconds, longest);
 }
 
 void ShowFirstFrame(Window& window) {

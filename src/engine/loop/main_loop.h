@@ -21,8 +21,9 @@ double SecondsUntilNextFrame();
 /// Draws a frame at once, for the window to show while the rest of the game loads.
 void ShowFirstFrame(Window& window);
 
-/// Runs frames in the window until it is closed or the application quits. It draws only what has changed, sleeps while
-/// nothing moves, and stands still while minimised, calling `on_pause` first.
+/// Runs frames in the window until it is closed or the application quits. It draws only what has changed, at half the
+/// pace while nothing but endless loops moves, sleeps while nothing moves at all, and stands still while minimised,
+/// calling `on_pause` first.
 void RunIn(Window& window, const Action& on_pause);
 
 /// What the window would show now.

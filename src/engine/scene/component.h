@@ -37,6 +37,9 @@ public:
     virtual void OnStart() {}  // once, in the first update in which it is awake
     /// Every update while awake, until SetTicking(false).
     virtual void OnFrame(float /*seconds*/) { SetTicking(false); }
+    /// Whether its ticking is an endless, unhurried loop, such as a breath or drifting motes, which a slower pace of
+    /// frames shows as well as the full one.
+    virtual bool IsAmbient() const { return false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 

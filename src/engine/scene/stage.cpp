@@ -22,6 +22,18 @@ namespace {
 
 struct ResizeListeners : Listeners<> {};
 
+bool InSight(const Component* component) {
+    const NodeData* node = component->node().data();
+    return node && !Tree::IsCovered(*node);
+}
+
+bool AnyTicks(bool ambient_too) {
+    const auto moves = [ambient_too](const Component* component) {
+        return (ambient_too || !component->IsAmbient()) && InSight(component);
+    };
+    return std::ranges::any_of(Tree::state().ticking, moves) || Tweens::AnyVisible() || Screens::IsLoading();
+}
+
 }  // namespace
 
 void Resize(Vec2 pixels) {
@@ -59,13 +71,9 @@ bool NeedsRedraw() {
     return Tree::state().needs_redraw;
 }
 
-bool IsAnimating() {
-    const auto in_sight = [](const Component* component) {
-        const NodeData* node = component->node().data();
-        return node && !Tree::IsCovered(*node);
-    };
-    return std::ranges::any_of(Tree::state().ticking, in_sight) || Tweens::AnyVisible() || Screens::IsLoading();
-}
+bool IsAnimating() { return AnyTicks(true); }
+
+bool NeedsEveryFrame() { return AnyTicks(false); }
 
 bool WantsTyping() { return InputField::Focused() != nullptr; }
 

@@ -23,6 +23,8 @@ void Draw(DrawList& list);
 bool NeedsRedraw();
 /// Whether something visible is in motion or about to be. Tweens on hidden nodes do not count, but still need Update.
 bool IsAnimating();
+/// Whether what moves needs every frame: anything but endless loops, which are ambient (Component::IsAmbient).
+bool NeedsEveryFrame();
 /// Whether an input field has the keyboard.
 bool WantsTyping();
 

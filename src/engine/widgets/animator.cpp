@@ -71,6 +71,8 @@ void Animator::OnFrame(float seconds) {
     }
 }
 
+bool Animator::IsAmbient() const { return current_ && current_->loops; }
+
 void Animator::Pose(float progress) {
     if (posed_ != current_) ResetPose();
     posed_ = current_;

@@ -50,6 +50,7 @@ public:
     void OnEnable() override;
     void OnDisable() override { current_ = nullptr; }
     void OnFrame(float seconds) override;
+    bool IsAmbient() const override;
 
 private:
     void Enter(std::shared_ptr<const AnimationState> state);

@@ -39,6 +39,8 @@ public:
 
     void OnEnable() override { Restart(); }
     void OnFrame(float seconds) override;
+    /// A stream that flows for ever.
+    bool IsAmbient() const override { return settings_.rate > 0 && settings_.seconds <= 0; }
     void OnDraw(Painter& painter) override;
 
 private:
