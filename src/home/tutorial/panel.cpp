@@ -31,8 +31,23 @@ Sequence CountDots(Action action) {
     Run(action);
 }
 
+/// How far the span from `low` to `high` must move to lie between `least` and `most`, if it can.
+float Inward(float low, float high, float least, float most) {
+    if (high - low > most - least) return 0;
+    if (low < least) return least - low;
+    return high > most ? most - high : 0;
+}
+
+// The copy swells about its middle, so a copy of a control at the screen's edge is kept from swelling past it.
 void CentreOn(const Node& node, const Node& target) {
-    const Vec2 pixels = Stage::PixelRect(target).Center() - Stage::PixelRect(node).Center();
+    const Rect goal = Stage::PixelRect(target);
+    const Rect now = Stage::PixelRect(node);
+    const Vec2 screen = Stage::PixelSize();
+    const Rect room{{std::min(0.f, goal.min.x), std::min(0.f, goal.min.y)},
+                    {std::max(screen.x, goal.max.x), std::max(screen.y, goal.max.y)}};
+    Vec2 pixels = goal.Center() - now.Center();
+    pixels.x += Inward(now.min.x + pixels.x, now.max.x + pixels.x, room.min.x, room.max.x);
+    pixels.y += Inward(now.min.y + pixels.y, now.max.y + pixels.y, room.min.y, room.max.y);
     node.SetAnchoredPosition(node.AnchoredPosition() + pixels * (1 / Stage::PixelsPerUnit()));
 }
 
