@@ -7,6 +7,7 @@
 #include "dungeon_view/screen/moves.h"
 #include "engine/base/format.h"
 #include "engine/time/sequence.h"
+#include "shell/dialogue/conversation_manager.h"
 #include "shell/transitions.h"
 
 namespace ViewDungeon {
@@ -45,6 +46,18 @@ Sequence WalkDownstairs(Action then) {
     Run(then);
 }
 
+// A dialogue that the new floor opens would hide the banner, so the banner waits until it is over.
+Sequence SlideBannerThrough(Node banner) {
+    while (ConversationManager::IsPlaying()) co_await NextFrame();
+    banner.Show().SetOpacity(0).SetAnchoredPosition({kBannerTravel, 0});
+    banner.TweenOpacity(1, kBannerFadeInSeconds);
+    banner.TweenAnchorX(0, kBannerSlideSeconds);
+    banner.TweenOpacity(0, kBannerSlideSeconds).Delay(kBannerStaySeconds);
+    banner.TweenAnchorX(-kBannerTravel, kBannerSlideSeconds).Delay(kBannerStaySeconds).OnComplete([banner] {
+        banner.Hide();
+    });
+}
+
 }  // namespace
 
 void EnterNextLevelAnim(const Action& then) { DungeonPage().Run(WalkDownstairs(then)); }
@@ -55,13 +68,8 @@ void ShowNewDungeonLevelInfo(int floor, int sanity_gained) {
     const Node banner = FindOnPage("NewLevelInfo");
     banner.Find("Text").SetText(Format("{0}: {1}", Language::Get("dream_lvl"), floor));
     banner.Find("San").SetText(Format("{0} + {1}", Language::Get("San"), sanity_gained));
-    banner.CompleteTweens().Show().SetOpacity(0).SetAnchoredPosition({kBannerTravel, 0});
-    banner.TweenOpacity(1, kBannerFadeInSeconds);
-    banner.TweenAnchorX(0, kBannerSlideSeconds);
-    banner.TweenOpacity(0, kBannerSlideSeconds).Delay(kBannerStaySeconds);
-    banner.TweenAnchorX(-kBannerTravel, kBannerSlideSeconds).Delay(kBannerStaySeconds).OnComplete([banner] {
-        banner.Hide();
-    });
+    banner.StopSequences().CompleteTweens().Hide();
+    banner.Run(SlideBannerThrough(banner));
 }
 
 }  // namespace ViewDungeon
