@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/state.h"
@@ -10,8 +12,21 @@
 
 namespace {
 
+constexpr char kMemoryFolder[] = "/dev/shm";
+
+/// In memory where the system offers it and nobody asked for another place: a long play writes its saves after
+/// every step, and a disk's journal makes that most of its time.
+Files::Path TemporaryRoot() {
+    std::error_code error;
+    if (!std::getenv("TMPDIR") && std::filesystem::is_directory(kMemoryFolder, error) &&
+        access(kMemoryFolder, W_OK) == 0) {
+        return kMemoryFolder;
+    }
+    return std::filesystem::temp_directory_path();
+}
+
 Files::Path MakeTemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "orvulan-XXXXXX";
+    std::string name = TemporaryRoot() / "orvulan-XXXXXX";
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
     return name;
 }
