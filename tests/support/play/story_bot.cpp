@@ -144,8 +144,8 @@ private:
         std::fflush(stdout);
     }
 
-    /// The hero's level and star, the cat's level, the dolls' levels, the worn pieces' levels and stars, the coins, the
-    /// gems and the mission.
+    /// The hero's level and star, the cat's and the smith's levels, the dolls' levels, the worn pieces' levels and
+    /// stars, the coins, the gems and the mission.
     static std::string Growth() {
         const HeroData& hero = DataManager::CurHero();
         std::string dolls;
@@ -156,8 +156,9 @@ private:
         for (const Ref<Equipment>& piece : hero.equipOnBody) {
             if (piece) pieces += fmt::format("{}{}*{}", pieces.empty() ? "" : "/", piece->E_level, piece->E_Star);
         }
-        return fmt::format("hero {}*{}  cat {:.0f}  dolls {}  pieces {}  coins {:.0f}  gems {:.0f}  {}", hero.Level,
-                           hero.Star, OrvulanManager::data().Level, dolls.empty() ? "-" : dolls,
+        return fmt::format("hero {}*{}  cat {:.0f}  smith {}  dolls {}  pieces {}  coins {:.0f}  gems {:.0f}  {}",
+                           hero.Level, hero.Star, OrvulanManager::data().Level,
+                           Smithing::ProgressOf(Workshop::Equipment).level, dolls.empty() ? "-" : dolls,
                            pieces.empty() ? "-" : pieces, Coins(), DataManager::GetGemNum(),
                            GameManager::IsStoryOver() ? "story over" : GameManager::StoryMissionId());
     }
