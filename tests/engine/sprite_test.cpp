@@ -57,6 +57,33 @@ TEST(Bitmaps, HalveByMeansInWhichEachColourCountsAsMuchAsItShows) {
     EXPECT_EQ(odd_half.At(1, 0), (Pixel{50, 60, 70, 255}));
 }
 
+TEST(Bitmaps, ReadHalvedAsTheyWouldBeReadAndThenHalvedButNeverWhenDamaged) {
+    // Odd sides, and every kind of pixel: opaque, clear, and half seen.
+    Bitmap whole(7, 5);
+    for (int y = 0; y < whole.height; ++y) {
+        for (int x = 0; x < whole.width; ++x) {
+            const auto value = [&](int factor) { return static_cast<uint8_t>((x * factor + y * 31) % 256); };
+            whole.At(x, y) = {value(37), value(53), value(71), static_cast<uint8_t>((x + y) % 3 == 0 ? 0 : value(97))};
+        }
+    }
+    const Files::Path file = Files::SaveDirectory() / "whole.png";
+    ASSERT_TRUE(whole.SavePng(file));
+    const std::optional<Bitmap> half = Bitmap::LoadPngHalved(file);
+    ASSERT_TRUE(half);
+    const Bitmap expected = Bitmap::LoadPng(file)->Halved();
+    EXPECT_EQ(half->width, expected.width);
+    EXPECT_EQ(half->height, expected.height);
+    EXPECT_EQ(half->pixels, expected.pixels);
+
+    const std::string bytes = *Files::Read(file);
+    for (const size_t kept : {bytes.size() / 2, bytes.size() - 20}) {
+        const Files::Path cut = Files::SaveDirectory() / "cut.png";
+        ASSERT_TRUE(Files::Write(cut, bytes.substr(0, kept)));
+        EXPECT_FALSE(Bitmap::LoadPngHalved(cut)) << kept << " of " << bytes.size() << " bytes";
+    }
+    EXPECT_FALSE(Bitmap::LoadPngHalved(Files::SaveDirectory() / "missing.png"));
+}
+
 TEST(Sprites, ReadTheirPixelsOnlyWhenFirstDrawn) {
     // Known by its size alone, the sprite is made before its file exists: drawing it is what reads the pixels.
     const Files::Path file = Files::SaveDirectory() / "late.png";

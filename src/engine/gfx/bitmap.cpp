@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <csetjmp>
+#include <cstdio>
 
 #include <png.h>
 
@@ -33,6 +35,73 @@ Pixel Mean(Pixel p, Pixel q, Pixel r, Pixel s) {
     return {channel(0), channel(16), channel(32), p.a};
 }
 
+// A row of the half-size picture, from two rows of the whole (or one twice, for an odd last row).
+void HalveRows(const Pixel* upper, const Pixel* lower, int width, Pixel* half) {
+    for (int x = 0; x < width; x += 2) {
+        const int right = x + 1 < width ? x + 1 : x;
+        *half++ = Mean(upper[x], upper[right], lower[x], lower[right]);
+    }
+}
+
+// Reads a picture row by row through libpng's own interface, which need not hold the whole of it, as the simple one
+// must, and can skip zlib's checksum, which the chunks' own checksums make redundant. libpng reports a fault by
+// jumping back to the latest setjmp, so each call into it comes from a function that sets one first and holds
+// nothing that the jump could leak.
+class PngRows {
+public:
+    explicit PngRows(const Files::Path& file)
+        : file_(std::fopen(file.c_str(), "rb")),
+          png_(file_ ? png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Ignore) : nullptr),
+          info_(png_ ? png_create_info_struct(png_) : nullptr) {
+        readable_ = info_ && ReadHeader();
+    }
+    PngRows(const PngRows&) = delete;
+    ~PngRows() {
+        if (png_) png_destroy_read_struct(&png_, &info_, nullptr);
+        if (file_) std::fclose(file_);
+    }
+
+    /// False for a file that is missing, damaged, or interlaced, which cannot be read a row at a time.
+    bool IsReadable() const { return readable_; }
+    int Width() const { return static_cast<int>(png_get_image_width(png_, info_)); }
+    int Height() const { return static_cast<int>(png_get_image_height(png_, info_)); }
+
+    /// Reads the next row into `row`, which has room for Width() pixels.
+    bool Read(Pixel* row) {
+        if (!readable_ || setjmp(png_jmpbuf(png_))) {
+            readable_ = false;
+            return false;
+        }
+        png_read_row(png_, reinterpret_cast<png_bytep>(row), nullptr);
+        return true;
+    }
+
+private:
+    [[noreturn]] static void Fail(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+    static void Ignore(png_structp /*png*/, png_const_charp /*message*/) {}
+
+    bool ReadHeader() {
+        if (setjmp(png_jmpbuf(png_))) return false;
+        png_init_io(png_, file_);
+        png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+        png_read_info(png_, info_);
+        if (png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE) return false;
+        // Whatever the file holds, rows of 8-bit blue, green, red and alpha.
+        png_set_expand(png_);
+        png_set_strip_16(png_);
+        png_set_gray_to_rgb(png_);
+        png_set_add_alpha(png_, UINT8_MAX, PNG_FILLER_AFTER);
+        png_set_bgr(png_);
+        png_read_update_info(png_, info_);
+        return true;
+    }
+
+    std::FILE* file_;
+    png_structp png_;
+    png_infop info_;
+    bool readable_ = false;
+};
+
 void Bleed(Pixel& one, Pixel& other) {
     if (one.a == 0 && other.a != 0) one = {other.b, other.g, other.r, 0};
     if (other.a == 0 && one.a != 0) other = {one.b, one.g, one.r, 0};
@@ -47,6 +116,25 @@ std::optional<Bitmap> Bitmap::LoadPng(const Files::Path& file) {
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
     if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
     return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::LoadPngHalved(const Files::Path& file) {
+    PngRows rows(file);
+    if (!rows.IsReadable()) {
+        std::optional<Bitmap> whole = LoadPng(file);
+        return whole ? std::optional(whole->Halved()) : std::nullopt;
+    }
+    const int width = rows.Width();
+    const int height = rows.Height();
+    std::vector<Pixel> upper(width);
+    std::vector<Pixel> lower(width);
+    Bitmap half((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < height; y += 2) {
+        const bool pair = y + 1 < height;
+        if (!rows.Read(upper.data()) || (pair && !rows.Read(lower.data()))) return std::nullopt;
+        HalveRows(upper.data(), pair ? lower.data() : upper.data(), width, &half.At(0, y / 2));
+    }
+    return half;
 }
 
 bool Bitmap::SavePng(const Files::Path& file) const {
@@ -64,14 +152,9 @@ bool Bitmap::IsOpaque() const {
 
 Bitmap Bitmap::Halved() const {
     Bitmap half((width + 1) / 2, (height + 1) / 2);
-    Pixel* out = half.pixels.data();
     for (int y = 0; y < height; y += 2) {
         const Pixel* upper = &At(0, y);
-        const Pixel* lower = y + 1 < height ? upper + width : upper;
-        for (int x = 0; x < width; x += 2) {
-            const int right = x + 1 < width ? x + 1 : x;
-            *out++ = Mean(upper[x], upper[right], lower[x], lower[right]);
-        }
+        HalveRows(upper, y + 1 < height ? upper + width : upper, width, &half.At(0, y / 2));
     }
     return half;
 }

@@ -26,6 +26,8 @@ struct Bitmap {
     Bitmap(int width, int height, Pixel fill = {}) : width(width), height(height), pixels(width * height, fill) {}
 
     static std::optional<Bitmap> LoadPng(const Files::Path& file);
+    /// What LoadPng and then Halved give, without ever holding the whole picture.
+    static std::optional<Bitmap> LoadPngHalved(const Files::Path& file);
     bool SavePng(const Files::Path& file) const;
 
     Pixel& At(int x, int y) { return pixels[y * width + x]; }

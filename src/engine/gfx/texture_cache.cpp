@@ -102,14 +102,16 @@ Texture TextureCache::Upload(const Bitmap& bitmap) const {
 }
 
 TextureCache::Decoded TextureCache::Decode(const SpriteData& sprite, int wanted_level) {
-    std::optional<Bitmap> loaded = Bitmap::LoadPng(sprite.file);
+    const bool large = sprite.size.x * sprite.size.y > kLargePicturePixels;
+    // A large picture is halved as it is read when its whole size is not wanted, which is quicker.
+    const int first = large && wanted_level > 0 ? 1 : 0;
+    std::optional<Bitmap> loaded = first > 0 ? Bitmap::LoadPngHalved(sprite.file) : Bitmap::LoadPng(sprite.file);
     if (!loaded) return {};
     Bitmap bitmap = std::move(*loaded);
-    const bool large = sprite.size.x * sprite.size.y > kLargePicturePixels;
     const int last = large ? wanted_level : kLevels - 1;
     Decoded decoded;
-    for (int level = 0;; ++level) {
-        if (level > 0) bitmap = bitmap.Halved();
+    for (int level = first;; ++level) {
+        if (level > first) bitmap = bitmap.Halved();
         if (large && level != wanted_level) continue;
         bitmap.BleedColors();
         if (level == last) {
