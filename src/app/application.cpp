@@ -44,8 +44,8 @@ Application::~Application() { EndScope(Scope::App); }
 void Application::Open(Vec2 window_pixels) {
     Stage::Resize(window_pixels);
     WireFeatures();
+    Language::Init();  // first, or the layouts would read the texts for themselves and this read them again
     OpenShell();
-    Language::Init();
     GameManager::ShowStartPage();
 }
 
