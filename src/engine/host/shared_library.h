@@ -38,4 +38,5 @@ private:
 ///         LIBRARY_FUNCTION(library, curl_easy_init);
 ///     };
 ///     curl.curl_easy_init();
+// NOLINTNEXTLINE(bugprone-macro-parentheses): `name` is what the member is called, which takes no parentheses
 #define LIBRARY_FUNCTION(library, name) decltype(&::name) name = (library).Find<decltype(::name)>(#name)
