@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <SDL_render.h>
+#include <SDL_video.h>
 
 #include "engine/base/numbers.h"
 #include "engine/gfx/text_layout.h"
@@ -143,9 +144,7 @@ size_t Renderer::Keep(const DrawList& list, const Rect& window) {
     if (!can_keep_ || !settled || same < kFewestKeptItems || same <= kept_.items) return kept_.items;
 
     if (kept_.width != width || kept_.height != height) {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(target_, &info);
-        kept_ = {{SDL_CreateTexture(target_, info.texture_formats[0], SDL_TEXTUREACCESS_TARGET, width, height), {}},
+        kept_ = {{SDL_CreateTexture(target_, PictureFormat(), SDL_TEXTUREACCESS_TARGET, width, height), {}},
                  width,
                  height};
         SDL_SetTextureBlendMode(kept_.picture.get(), SDL_BLENDMODE_NONE);
@@ -161,6 +160,17 @@ size_t Renderer::Keep(const DrawList& list, const Rect& window) {
     SDL_SetRenderTarget(target_, nullptr);
     kept_.items = same;
     return same;
+}
+
+uint32_t Renderer::PictureFormat() const {
+    // The software renderer's own, which its copy onto the window need not convert pixel by pixel.
+    if (SDL_Window* window = SDL_RenderGetWindow(target_); window && software_) {
+        const Uint32 format = SDL_GetWindowPixelFormat(window);
+        if (format != SDL_PIXELFORMAT_UNKNOWN) return format;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(target_, &info);
+    return info.texture_formats[0];
 }
 
 void Renderer::DrawItems(std::span<const DrawItem> items, const Rect& window) {

@@ -34,6 +34,8 @@ private:
     /// Brings the kept picture up to date with the list, and says how many of its first items it shows.
     size_t Keep(const DrawList& list, const Rect& window);
     void DrawItems(std::span<const DrawItem> items, const Rect& window);
+    /// The pixel format of the kept picture.
+    uint32_t PictureFormat() const;
     /// Window pixels to one of the sprite's own.
     static float SpriteScale(const DrawItem& item, const ImageDraw& image);
     void Draw(const DrawItem& item, const ImageDraw& image);
