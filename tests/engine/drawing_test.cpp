@@ -102,7 +102,7 @@ TEST(Renderer, MirrorsTurnsCropsAndClipsWithYUp) {
     EXPECT_EQ(lower_half.At(60, 75), kBluePixel);
 }
 
-TEST(Renderer, FramesThatKeepTheirFirstItemsLookAsIfDrawnAfresh) {
+TEST(Renderer, FramesDrawnOnlyWhereTheyChangedLookAsIfDrawnAfresh) {
     OffscreenRenderer window(kWindow.Size());
     const Sprite sprite = StripedSprite();
     const DrawItem stretched{
@@ -112,16 +112,19 @@ TEST(Renderer, FramesThatKeepTheirFirstItemsLookAsIfDrawnAfresh) {
         return DrawItem{Affine::Place({x, 30}, 20, {1, 1}), {{0, 0}, {30, 30}}, kWindow, kWhite, ImageDraw{sprite}};
     };
     const DrawItem darker{shade.transform, shade.rect, shade.clip, Color{0, 0, 1, 0.7f}, ImageDraw{}};
-    const std::vector<DrawList> frames = {{stretched, shade, mover(0)},
-                                          {stretched, shade, mover(10)},
-                                          {stretched, shade, mover(20)},
-                                          {stretched, shade, mover(30)},
-                                          {stretched, darker, mover(40)},
-                                          {stretched, darker, mover(50)},
-                                          {stretched, darker, mover(60)},
-                                          {stretched, darker, mover(60), mover(70)},
-                                          {stretched, darker, mover(60), mover(80)},
-                                          {stretched, darker, mover(60), mover(90)},
+    // Over the mover's way: where that is drawn again, the badge must be drawn whole.
+    const DrawItem badge{Affine::Place({45, 25}, 0, {1, 1}), {{0, 0}, {37, 23}}, kWindow, kWhite, ImageDraw{sprite}};
+    const std::vector<DrawList> frames = {{stretched, shade, mover(0), badge},
+                                          {stretched, shade, mover(10), badge},
+                                          {stretched, shade, mover(20), badge},
+                                          {stretched, shade, mover(30), badge},
+                                          {stretched, darker, mover(40), badge},
+                                          {stretched, darker, mover(50), badge},
+                                          {stretched, darker, mover(60), badge},
+                                          {stretched, darker, mover(60), mover(70), badge},
+                                          {stretched, darker, mover(60), mover(80), badge},
+                                          {stretched, darker, mover(60), mover(90), badge},
+                                          {stretched, badge},
                                           {stretched}};
     size_t most_kept = 0;
     for (size_t i = 0; i < frames.size(); ++i) {
@@ -130,6 +133,13 @@ TEST(Renderer, FramesThatKeepTheirFirstItemsLookAsIfDrawnAfresh) {
         EXPECT_TRUE(shown.pixels == DrawToBitmap(frames[i], kWindow.Size(), 1).pixels) << "frame " << i;
     }
     EXPECT_EQ(most_kept, 3u);
+
+    // A picture that moves by less than a pixel stays as it was drawn, until it crosses into the next pixel.
+    for (const float y : {10.0f, 10.2f, 10.4f, 10.6f, 10.8f, 11.6f}) {
+        const DrawList list{
+            stretched, {Affine::Place({20, y}, 0, {1, 1}), {{0, 0}, {33, 21}}, kWindow, kWhite, ImageDraw{sprite}}};
+        EXPECT_TRUE(window.Draw(list, 1).pixels == DrawToBitmap(list, kWindow.Size(), 1).pixels) << "at " << y;
+    }
 }
 
 }  // namespace

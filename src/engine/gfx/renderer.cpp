@@ -17,6 +17,11 @@ namespace {
 // A kept picture is a copy of the whole window; below this many items it saves too little to pay for itself.
 constexpr size_t kFewestKeptItems = 2;
 
+// Changes in more places than this are drawn again as one.
+constexpr size_t kMostChangedAreas = 12;
+// Turned copies may spill a pixel past their bounds, and snapped ones a half.
+constexpr int kReachMargin = 2;
+
 // Text that a node enlarges by more than this is rasterised at a multiple of its usual size.
 constexpr float kTextStretchLimit = 1.3f;
 constexpr float kLargestTextZoom = 3;
@@ -81,6 +86,21 @@ std::optional<SDL_Rect> ClipOf(const DrawItem& item, const Rect& window, float h
     return clip;
 }
 
+/// Adds the rectangle to the areas, joining those that overlap.
+void AddArea(std::vector<SDL_Rect>& areas, SDL_Rect rect) {
+    if (SDL_RectEmpty(&rect)) return;
+    for (auto overlapping = areas.begin(); overlapping != areas.end();) {
+        if (SDL_HasIntersection(&*overlapping, &rect)) {
+            SDL_UnionRect(&*overlapping, &rect, &rect);
+            areas.erase(overlapping);
+            overlapping = areas.begin();
+        } else {
+            ++overlapping;
+        }
+    }
+    areas.push_back(rect);
+}
+
 Vec2 TopLeftOfLines(const TextLayout& layout, const Rect& box) {
     const Vec2 spare = box.Size() - layout.size;
     const HorizontalAlign horizontal = layout.style.horizontal;
@@ -98,6 +118,8 @@ Renderer::Renderer(SDL_Renderer* target) : target_(target), textures_(target) {
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     can_keep_ = SDL_RenderTargetSupported(target) == SDL_TRUE && info.num_texture_formats > 0;
 }
+
+Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list, float pixels_per_unit) {
     int width = 0;
@@ -121,32 +143,51 @@ void Renderer::Draw(const DrawList& list, float pixels_per_unit) {
         }
     });
 
-    const size_t kept = Keep(list, window);
-    if (kept > 0) {
-        SDL_RenderCopy(target_, kept_.picture.get(), nullptr, nullptr);
-    } else {
-        SDL_SetRenderDrawColor(target_, 0, 0, 0, UINT8_MAX);
-        SDL_RenderClear(target_);
+    std::vector<SDL_Rect> reach;
+    reach.reserve(list.size());
+    for (const DrawItem& item : list) reach.push_back(Reach(item, window));
+    const SDL_Rect whole{0, 0, width, height};
+    const size_t kept = Keep(list, reach, whole);
+
+    const bool same_window = window.Size() == last_size_ && pixels_per_unit == last_pixels_per_unit_;
+    std::vector<SDL_Rect> areas{whole};
+    if (software_ && same_window) {
+        areas = Changes(list, reach);
+        Widen(areas, std::span(list).subspan(kept), std::span(reach).subspan(kept));
     }
-    DrawItems(std::span(list).subspan(kept), window);
+    for (const SDL_Rect& area : areas) {
+        SDL_RenderSetClipRect(target_, &area);
+        if (kept > 0) {
+            SDL_RenderCopy(target_, kept_.picture.get(), &area, &area);
+        } else {
+            SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(target_, 0, 0, 0, UINT8_MAX);
+            SDL_RenderFillRect(target_, &area);
+        }
+        DrawItems(std::span(list).subspan(kept), std::span(reach).subspan(kept), area);
+    }
+    SDL_RenderSetClipRect(target_, nullptr);
     last_ = list;
+    last_reach_ = std::move(reach);
+    last_size_ = window.Size();
+    last_pixels_per_unit_ = pixels_per_unit;
     textures_.Sweep();
 }
 
-size_t Renderer::Keep(const DrawList& list, const Rect& window) {
+size_t Renderer::Keep(const DrawList& list, std::span<const SDL_Rect> reach, const SDL_Rect& window) {
+    // Items that only draw alike, such as a picture that drifts, would soon leave the kept ones again.
     const auto same = static_cast<size_t>(std::ranges::mismatch(list, last_).in1 - list.begin());
     // The first items have been the same for three frames running, and are likely to stay so.
     const bool settled = same == steady_;
     steady_ = same;
-    const int width = ToInt(window.Width());
-    const int height = ToInt(window.Height());
+    const int width = window.w;
+    const int height = window.h;
     if (kept_.items > same || kept_.width != width || kept_.height != height) kept_.items = 0;
     if (!can_keep_ || !settled || same < kFewestKeptItems || same <= kept_.items) return kept_.items;
 
     if (kept_.width != width || kept_.height != height) {
-        kept_ = {{SDL_CreateTexture(target_, PictureFormat(), SDL_TEXTUREACCESS_TARGET, width, height), {}},
-                 width,
-                 height};
+        kept_ = {
+            {SDL_CreateTexture(target_, PictureFormat(), SDL_TEXTUREACCESS_TARGET, width, height), {}}, width, height};
         SDL_SetTextureBlendMode(kept_.picture.get(), SDL_BLENDMODE_NONE);
     }
     if (!kept_.picture || SDL_SetRenderTarget(target_, kept_.picture.get()) != 0) {
@@ -156,7 +197,7 @@ size_t Renderer::Keep(const DrawList& list, const Rect& window) {
     }
     SDL_SetRenderDrawColor(target_, 0, 0, 0, UINT8_MAX);
     SDL_RenderClear(target_);
-    DrawItems(std::span(list).first(same), window);
+    DrawItems(std::span(list).first(same), reach.first(same), window);
     SDL_SetRenderTarget(target_, nullptr);
     kept_.items = same;
     return same;
@@ -173,12 +214,121 @@ uint32_t Renderer::PictureFormat() const {
     return info.texture_formats[0];
 }
 
-void Renderer::DrawItems(std::span<const DrawItem> items, const Rect& window) {
-    for (const DrawItem& item : items) {
-        const std::optional<SDL_Rect> clip = ClipOf(item, window, height_);
-        if (!clip) continue;
-        SDL_RenderSetClipRect(target_, &*clip);
-        std::visit([&](const auto& content) { Draw(item, content); }, item.content);
+SDL_Rect Renderer::Reach(const DrawItem& item, const Rect& window) {
+    const std::optional<SDL_Rect> clip = ClipOf(item, window, height_);
+    if (!clip) return {};
+    Rect covered;
+    if (const auto* image = std::get_if<ImageDraw>(&item.content)) {
+        covered = item.transform.Bounds(PartOf(item.rect, image->shown));
+    } else {
+        const auto& text = std::get<TextDraw>(item.content);
+        const TextureCache::Text* const cached = TextTexture(item, text);
+        if (!cached) return {};
+        const Vec2 size = cached->texture.size;
+        covered = TextTransform(item, text, *cached).Bounds({{0, -size.y}, {size.x, 0}});
+    }
+    const int left = ToInt(std::floor(covered.min.x)) - kReachMargin;
+    const int top = ToInt(std::floor(height_ - covered.max.y)) - kReachMargin;
+    const SDL_Rect bounds{left, top, ToInt(std::ceil(covered.max.x)) + kReachMargin - left,
+                          ToInt(std::ceil(height_ - covered.min.y)) + kReachMargin - top};
+    SDL_Rect reach{};
+    return SDL_IntersectRect(&bounds, &*clip, &reach) ? reach : SDL_Rect{};
+}
+
+bool Renderer::DrawsAlike(const DrawItem& one, const DrawItem& other) {
+    if (one == other) return true;
+    const auto* image = std::get_if<ImageDraw>(&one.content);
+    const auto* other_image = std::get_if<ImageDraw>(&other.content);
+    if (!software_ || !image || !other_image || !image->sprite || image->slice != Insets{} || *image != *other_image ||
+        !IsUpright(one.transform) || !IsUpright(other.transform) || (one.color.a >= 1) != (other.color.a >= 1))
+        return false;
+    const auto bytes = [](Color color) {
+        return std::array{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    };
+    const auto corners = [](const DrawItem& item, const ImageDraw& drawn) {
+        const Rect shown = PartOf(item.rect, drawn.shown);
+        return std::pair{Snapped(item.transform.Apply(shown.min)), Snapped(item.transform.Apply(shown.max))};
+    };
+    const SDL_Rect clip = ToSdl(one.clip, height_);
+    const SDL_Rect other_clip = ToSdl(other.clip, height_);
+    return bytes(one.color) == bytes(other.color) && SDL_RectEquals(&clip, &other_clip) &&
+           corners(one, *image) == corners(other, *other_image) &&
+           &textures_.ForSprite(image->sprite, SpriteScale(one, *image)) ==
+               &textures_.ForSprite(other_image->sprite, SpriteScale(other, *other_image));
+}
+
+size_t Renderer::FirstAlike(const DrawList& list) {
+    size_t same = 0;
+    while (same < std::min(list.size(), last_.size()) && DrawsAlike(list[same], last_[same])) ++same;
+    return same;
+}
+
+std::vector<SDL_Rect> Renderer::Changes(const DrawList& list, std::span<const SDL_Rect> reach) {
+    // Items that match at both ends are drawn alike; between them, those that differ are drawn again, both where they
+    // were and where they are.
+    const size_t front = FirstAlike(list);
+    size_t back = 0;
+    while (back < std::min(list.size(), last_.size()) - front &&
+           DrawsAlike(list[list.size() - 1 - back], last_[last_.size() - 1 - back]))
+        ++back;
+    const size_t end = list.size() - back;
+    const size_t last_end = last_.size() - back;
+
+    std::vector<SDL_Rect> areas;
+    if (end == last_end) {
+        for (size_t i = front; i < end; ++i) {
+            if (DrawsAlike(list[i], last_[i])) continue;
+            AddArea(areas, reach[i]);
+            AddArea(areas, last_reach_[i]);
+        }
+    } else {
+        for (size_t i = front; i < end; ++i) AddArea(areas, reach[i]);
+        for (size_t i = front; i < last_end; ++i) AddArea(areas, last_reach_[i]);
+    }
+    return areas;
+}
+
+bool Renderer::CutsCleanly(const DrawItem& item) {
+    if (!IsUpright(item.transform)) return false;
+    if (const auto* image = std::get_if<ImageDraw>(&item.content)) return !image->sprite;
+    // Text is painted at the size it is shown, and copied pixel for pixel.
+    const TextureCache::Text* const cached = TextTexture(item, std::get<TextDraw>(item.content));
+    return cached && item.transform.x_axis.x == cached->scale && item.transform.y_axis.y == cached->scale;
+}
+
+void Renderer::Widen(std::vector<SDL_Rect>& areas, std::span<const DrawItem> items, std::span<const SDL_Rect> reach) {
+    std::vector<bool> clean;
+    clean.reserve(items.size());
+    for (const DrawItem& item : items) clean.push_back(CutsCleanly(item));
+    for (bool widened = !areas.empty(); widened;) {
+        widened = false;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (clean[i]) continue;
+            for (SDL_Rect& area : areas) {
+                SDL_Rect shared{};
+                if (!SDL_IntersectRect(&area, &reach[i], &shared) || SDL_RectEquals(&shared, &reach[i])) continue;
+                SDL_UnionRect(&area, &reach[i], &area);
+                widened = true;
+            }
+        }
+        if (!widened) break;
+        std::vector<SDL_Rect> joined;
+        for (const SDL_Rect& area : areas) AddArea(joined, area);
+        areas = std::move(joined);
+    }
+    if (areas.size() > kMostChangedAreas) {
+        SDL_Rect all = areas.front();
+        for (const SDL_Rect& area : areas) SDL_UnionRect(&all, &area, &all);
+        areas = {all};
+    }
+}
+
+void Renderer::DrawItems(std::span<const DrawItem> items, std::span<const SDL_Rect> reach, const SDL_Rect& area) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        SDL_Rect clip{};
+        if (!SDL_IntersectRect(&reach[i], &area, &clip)) continue;
+        SDL_RenderSetClipRect(target_, &clip);
+        std::visit([&](const auto& content) { Draw(items[i], content); }, items[i].content);
     }
     SDL_RenderSetClipRect(target_, nullptr);
 }
@@ -231,16 +381,19 @@ const TextureCache::Text* Renderer::TextTexture(const DrawItem& item, const Text
 void Renderer::Draw(const DrawItem& item, const TextDraw& text) {
     const TextureCache::Text* const cached = TextTexture(item, text);
     if (!cached) return;
-    const float scale = cached->scale;
     const Texture& texture = cached->texture;
     Tint(texture, kWhite.WithAlpha(item.color.a), false);
 
-    // From the texture's pixels to the window's, starting on a whole pixel so that the letters stay sharp.
-    const Vec2 top_left =
-        TopLeftOfLines(*text.block.layout(), item.rect) + Vec2{-cached->margin, cached->margin} / scale;
+    Copy(texture, {{}, texture.size}, TextTransform(item, text, *cached), {{0, -texture.size.y}, {texture.size.x, 0}},
+         true);
+}
+
+Affine Renderer::TextTransform(const DrawItem& item, const TextDraw& text, const TextureCache::Text& cached) {
+    const float scale = cached.scale;
+    const Vec2 top_left = TopLeftOfLines(*text.block.layout(), item.rect) + Vec2{-cached.margin, cached.margin} / scale;
     Affine transform = item.transform * Affine::Place(top_left, 0, {1 / scale, 1 / scale});
     transform.origin = Snapped(transform.origin);
-    Copy(texture, {{}, texture.size}, transform, {{0, -texture.size.y}, {texture.size.x, 0}}, true);
+    return transform;
 }
 
 void Renderer::Copy(const Texture& texture, const Rect& source, const Affine& transform, const Rect& area,

@@ -114,6 +114,7 @@ void Window::Translate(const SDL_Event& event, Events& events) {
             events.restored |=
                 event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED;
             events.needs_repaint = true;
+            renderer_->Forget();
             break;
         case SDL_MOUSEMOTION:
             pointer_ = ToPixels(event.motion.x, event.motion.y);
