@@ -222,4 +222,23 @@ TEST(Layout, ATextShrinksNoSmallerThanCanBeReadAndASmallOneIsListed) {
     EXPECT_THAT(Stage::TextsSmallerThan(28), ElementsAre(page.Child(1), page.Child(2)));
 }
 
+TEST(Layout, ATextThatTheScreensEdgeCutsIsListedButNotOneThatAMaskCutsOrThatSlides) {
+    const Node page = BuildLayout(R"(<node>
+        <text anchor="left" size="400,60" x="-200" align="left" literal="Half beyond the edge"/>
+        <text anchor="left" size="600,60" x="-300" align="right" literal="Short"/>
+        <text anchor="right" size="400,60" x="500" literal="Wholly beyond"/>
+        <mask size="300,100"><text size="900,60" align="left" literal="Cut by its mask in the middle"/></mask>
+        <text anchor="bottom" size="400,60" y="-30" literal="Below"/>
+        <text anchor="top-left" size="400,60" at="50,-100" align="left" literal="Near the edge"/>
+    </node>)");
+    const Rect screen{{}, Stage::PixelSize()};
+    EXPECT_THAT(Stage::TextsCutBy(screen), ElementsAre(page.Child(0), page.Child(4)));
+    // Narrower than the window, as between the side bars of a wide one.
+    const Rect between{{screen.min.x + 100, screen.min.y}, screen.max};
+    EXPECT_THAT(Stage::TextsCutBy(between), ElementsAre(page.Child(0), page.Child(4), page.Child(5)));
+
+    page.Child(0).TweenAnchorX(0, 1);
+    EXPECT_THAT(Stage::TextsCutBy(screen), ElementsAre(page.Child(4)));
+}
+
 }  // namespace

@@ -101,15 +101,6 @@ void AddArea(std::vector<SDL_Rect>& areas, SDL_Rect rect) {
     areas.push_back(rect);
 }
 
-Vec2 TopLeftOfLines(const TextLayout& layout, const Rect& box) {
-    const Vec2 spare = box.Size() - layout.size;
-    const HorizontalAlign horizontal = layout.style.horizontal;
-    const VerticalAlign vertical = layout.style.vertical;
-    const float left = horizontal == HorizontalAlign::Left ? 0 : horizontal == HorizontalAlign::Right ? 1 : 0.5f;
-    const float top = vertical == VerticalAlign::Top ? 0 : vertical == VerticalAlign::Bottom ? 1 : 0.5f;
-    return {box.min.x + spare.x * left, box.max.y - spare.y * top};
-}
-
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target) : target_(target), textures_(target) {
@@ -390,7 +381,8 @@ void Renderer::Draw(const DrawItem& item, const TextDraw& text) {
 
 Affine Renderer::TextTransform(const DrawItem& item, const TextDraw& text, const TextureCache::Text& cached) {
     const float scale = cached.scale;
-    const Vec2 top_left = TopLeftOfLines(*text.block.layout(), item.rect) + Vec2{-cached.margin, cached.margin} / scale;
+    const Rect lines = text.block.LinesIn(item.rect);
+    const Vec2 top_left = Vec2{lines.min.x, lines.max.y} + Vec2{-cached.margin, cached.margin} / scale;
     Affine transform = item.transform * Affine::Place(top_left, 0, {1 / scale, 1 / scale});
     transform.origin = Snapped(transform.origin);
     return transform;

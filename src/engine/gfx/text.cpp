@@ -141,6 +141,17 @@ TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box)
 
 Vec2 TextBlock::Size() const { return layout_ ? layout_->size : Vec2{}; }
 
+Rect TextBlock::LinesIn(const Rect& box) const {
+    if (!layout_) return {box.min, box.min};
+    const Vec2 spare = box.Size() - layout_->size;
+    const HorizontalAlign horizontal = layout_->style.horizontal;
+    const VerticalAlign vertical = layout_->style.vertical;
+    const float left = horizontal == HorizontalAlign::Left ? 0 : horizontal == HorizontalAlign::Right ? 1 : 0.5f;
+    const float top = vertical == VerticalAlign::Top ? 0 : vertical == VerticalAlign::Bottom ? 1 : 0.5f;
+    const Vec2 top_left{box.min.x + spare.x * left, box.max.y - spare.y * top};
+    return {{top_left.x, top_left.y - layout_->size.y}, {top_left.x + layout_->size.x, top_left.y}};
+}
+
 float TextBlock::FontSize() const { return layout_ ? layout_->font_size : 0; }
 
 bool TextBlock::Overflows() const { return layout_ && layout_->overflows; }

@@ -42,6 +42,8 @@ public:
 
     /// What the lines take up.
     Vec2 Size() const;
+    /// Where the lines lie, aligned in `box` as the style asks, with y pointing up.
+    Rect LinesIn(const Rect& box) const;
     /// The style's size, or less if the text had to shrink.
     float FontSize() const;
     /// Whether it is too large for its box even so.

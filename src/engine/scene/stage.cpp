@@ -182,4 +182,29 @@ std::vector<Node> TextsSmallerThan(float size) {
     return texts;
 }
 
+std::vector<Node> TextsCutBy(const Rect& frame) {
+    // Outlines and rounding may reach a pixel or two beyond the lines.
+    constexpr float kTolerance = 2;
+    const auto sliding = [](Node node) {
+        for (; node; node = node.Parent())
+            if (node.IsTweening(Tweened::Position)) return true;
+        return false;
+    };
+    std::vector<Node> texts;
+    for (const Scenery::Piece& piece : Scenery::Pieces()) {
+        Text* text = Node(piece.node).TryGet<Text>();
+        if (!text || text->Value().empty() || piece.tint.a <= 0 || piece.transform.Determinant() == 0) continue;
+        const Rect seen = piece.clip.Intersection(frame);
+        const Rect lines = piece.transform.Bounds(text->LinesIn(piece.rect));
+        if (lines.Intersection(seen).IsEmpty() || sliding(Node(piece.node))) continue;
+        // A mask that cuts the lines before the frame does, as a scrolled list does, is no fault.
+        const bool cut = (lines.min.x < seen.min.x - kTolerance && seen.min.x <= frame.min.x) ||
+                         (lines.max.x > seen.max.x + kTolerance && seen.max.x >= frame.max.x) ||
+                         (lines.min.y < seen.min.y - kTolerance && seen.min.y <= frame.min.y) ||
+                         (lines.max.y > seen.max.y + kTolerance && seen.max.y >= frame.max.y);
+        if (cut) texts.push_back(text->node());
+    }
+    return texts;
+}
+
 }  // namespace Stage

@@ -64,5 +64,8 @@ std::vector<Node> OverflowingTexts();
 /// The visible texts whose letters are drawn smaller than `size` canvas units, once shrunk to fit. Texts drawn at
 /// another scale than their canvas (a miniature, or one in the middle of growing) are left out.
 std::vector<Node> TextsSmallerThan(float size);
+/// The visible texts that the edge of `frame`, in window pixels, cuts through: some of their lines lie inside it
+/// and some beyond, where no mask cut them first. Texts that slide (a banner on its way in or out) are left out.
+std::vector<Node> TextsCutBy(const Rect& frame);
 
 }  // namespace Stage

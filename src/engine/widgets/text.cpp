@@ -92,6 +92,8 @@ bool Text::Overflows() { return !value_.empty() && BlockFor(node().Size()).Overf
 
 float Text::ShownFontSize() { return BlockFor(node().Size()).FontSize(); }
 
+Rect Text::LinesIn(const Rect& box) { return BlockFor(box.Size()).LinesIn(box); }
+
 void Text::OnLayout() {
     NodeData& box = *owner();
     if (box.sizing.fit_width) Placement::Fit(box, &Vec2::x, PreferredSize(0).x);

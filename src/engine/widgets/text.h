@@ -34,6 +34,8 @@ public:
     bool Overflows();
     /// The size that its letters are drawn at in its box: the style's, or less if it had to shrink.
     float ShownFontSize();
+    /// Where its lines lie in its rectangle `box`, in its node's units.
+    Rect LinesIn(const Rect& box);
 
     void OnLayout() override;
     void OnDraw(Painter& painter) override;

@@ -73,6 +73,14 @@ void Gallery(Driver& driver, const Arguments& args, const Files::Path& folder) {
         throw StepFailure("these texts do not fit:" + faults);
     if (const std::string faults = list(Stage::TextsSmallerThan(kSmallestText)); !faults.empty())
         throw StepFailure("these texts are too small to read:" + faults);
+    // What the window shows between the side bars of a wide one.
+    Rect frame{{}, Stage::PixelSize()};
+    if (const Node bar = FindForScript("/MainCanvas/leftInterset"); bar.IsVisible())
+        frame.min.x = std::max(frame.min.x, Stage::PixelRect(bar).max.x);
+    if (const Node bar = FindForScript("/MainCanvas/rightInterset"); bar.IsVisible())
+        frame.max.x = std::min(frame.max.x, Stage::PixelRect(bar).min.x);
+    if (const std::string faults = list(Stage::TextsCutBy(frame)); !faults.empty())
+        throw StepFailure("the screen's edge cuts these texts:" + faults);
 }
 
 Commands::mapped_type HostSwitch(bool Host::Behaviour::*flag) {
