@@ -128,6 +128,8 @@ void ZoomRoom(float scale, Vec2 position) {
     const Node room = HomeRoot().Find("bg").CompleteTweens().KillTweens();
     room.TweenScale(scale, kZoomSeconds);
     room.TweenAnchor(position, kZoomSeconds);
+    // Close to the door, a taller screen would show the button on the bed cut in half at its corner.
+    room.Find("HomeBtn-Middle/sleep/Face").KillTweens(Tweened::Opacity).TweenOpacity(scale > 1 ? 0 : 1, kZoomSeconds);
 }
 
 void ChainTheDoor() {
