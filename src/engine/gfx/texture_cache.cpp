@@ -66,17 +66,40 @@ void TextureCache::Prepare(const std::vector<std::pair<Sprite, float>>& wanted,
     // The largest first, so that no thread is left with a large one once the rest are done.
     std::ranges::sort(jobs, std::greater{}, [](const Job& job) { return job.sprite->size.x * job.sprite->size.y; });
 
+    // Each picture is read by whichever thread takes it first.
     std::atomic<size_t> next = 0;
-    const auto decode = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) jobs[i].decoded = Decode(*jobs[i].sprite, jobs[i].level);
+    std::vector<std::atomic<bool>> read(jobs.size());
+    const auto read_next = [&] {
+        const size_t i = next++;
+        if (i >= jobs.size()) return false;
+        jobs[i].decoded = Decode(*jobs[i].sprite, jobs[i].level);
+        read[i].store(true, std::memory_order_release);
+        read[i].notify_one();
+        return true;
+    };
+    const auto read_all = [&] {
+        while (read_next()) continue;
     };
     std::vector<std::jthread> helpers(
         std::min<size_t>({std::thread::hardware_concurrency(), kMostDecoders, jobs.size()}) - 1);
-    for (std::jthread& helper : helpers) helper = std::jthread(decode);
+    for (std::jthread& helper : helpers) helper = std::jthread(read_all);
     meanwhile();
-    decode();
-    helpers.clear();  // joins them
-    for (Job& job : jobs) Keep(*job.sprite, std::move(job.decoded), sprites_[job.sprite]);
+    // Only this thread may make textures. It makes those of the pictures read so far, reads one, and so on; then it
+    // waits for the rest.
+    std::vector<bool> kept(jobs.size());
+    const auto keep_read = [&](bool waiting) {
+        for (size_t i = 0; i < jobs.size(); ++i) {
+            if (kept[i]) continue;
+            if (waiting) read[i].wait(false, std::memory_order_acquire);
+            if (!read[i].load(std::memory_order_acquire)) continue;
+            Keep(*jobs[i].sprite, std::move(jobs[i].decoded), sprites_[jobs[i].sprite]);
+            kept[i] = true;
+        }
+    };
+    do {
+        keep_read(false);
+    } while (read_next());
+    keep_read(true);
 }
 
 const TextureCache::Text& TextureCache::ForText(const TextBlock& block, float scale, Color color, int length) {
