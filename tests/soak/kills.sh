@@ -15,8 +15,9 @@ saves=$work/saves
 # The price of four more slots in a bag of that many.
 price() { echo $((1500 + ($1 - 12) / 4 * 300)); }
 
-# In place of the shell, so that a kill reaches the game itself.
-play() { exec "$playtest" --saves "$saves" --seed $((RANDOM + 1)) "$@"; }
+# In place of the shell, so that a kill reaches the game itself. A killed game cannot remove its temporary folder, so
+# it makes it in ours.
+play() { TMPDIR=$work exec "$playtest" --saves "$saves" --seed $((RANDOM + 1)) "$@"; }
 
 fail() {
   echo "kill $kill: $1"
