@@ -42,9 +42,10 @@ float Inward(float low, float high, float least, float most) {
 void CentreOn(const Node& node, const Node& target) {
     const Rect goal = Stage::PixelRect(target);
     const Rect now = Stage::PixelRect(node);
-    const Vec2 screen = Stage::PixelSize();
-    const Rect room{{std::min(0.f, goal.min.x), std::min(0.f, goal.min.y)},
-                    {std::max(screen.x, goal.max.x), std::max(screen.y, goal.max.y)}};
+    // The frame that the panel lies in is what the screen shows: a wide window's side bars are outside it.
+    const Rect screen = Stage::PixelRect(Panel().Parent());
+    const Rect room{{std::min(screen.min.x, goal.min.x), std::min(screen.min.y, goal.min.y)},
+                    {std::max(screen.max.x, goal.max.x), std::max(screen.max.y, goal.max.y)}};
     Vec2 pixels = goal.Center() - now.Center();
     pixels.x += Inward(now.min.x + pixels.x, now.max.x + pixels.x, room.min.x, room.max.x);
     pixels.y += Inward(now.min.y + pixels.y, now.max.y + pixels.y, room.min.y, room.max.y);
