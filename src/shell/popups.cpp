@@ -33,6 +33,16 @@ struct ToastGap {
 
 Node Overlay(std::string_view name) { return ToolCanvas().Find("AdjustFrame").Find(name); }
 
+void SlideBannerIn(const Node& banner) {
+    banner.Show().TweenAnchorY(kBannerShownY, kBannerMoveSeconds);
+    banner.TweenAnchorY(0, kBannerMoveSeconds).Delay(kBannerSeconds).OnComplete([banner] { banner.Hide(); });
+}
+
+Sequence SlideInAfterLoading(Node banner) {
+    while (Overlay("LoadingMask").IsVisible()) co_await NextFrame();
+    SlideBannerIn(banner);
+}
+
 void ShowToast(const std::string& text, float seconds) {
     const Node toast = ToolCanvas().Find("PopUpMsg").Clone().SetText(text).Show();
     toast.TweenOpacity(1, kToastFadeInSeconds);
@@ -64,9 +74,13 @@ void PopUpNotices::Show_claim_item(const std::vector<Ref<Item>>& items, const st
 void PopUpNotices::HideClaimPanel() { Overlay("ClaimItemPanel").Hide(); }
 
 void PopUpNotices::AchievePop(const std::string& text) {
-    const Node banner = Overlay("AchievePop").CompleteTweens().SetText(text).Show();
-    banner.TweenAnchorY(kBannerShownY, kBannerMoveSeconds);
-    banner.TweenAnchorY(0, kBannerMoveSeconds).Delay(kBannerSeconds).OnComplete([banner] { banner.Hide(); });
+    const Node banner = Overlay("AchievePop").StopSequences().CompleteTweens().SetText(text);
+    // One that a screen's loading earned slides in once the loading screen has gone.
+    if (Overlay("LoadingMask").IsVisible()) {
+        banner.Hide().Run(SlideInAfterLoading(banner));
+        return;
+    }
+    SlideBannerIn(banner);
 }
 
 void PopUpNotices::UpdateTagUI(std::string_view tag) { ViewManager::RefreshCurrencyLabels(tag, true); }
