@@ -94,13 +94,11 @@ TEST_F(TweenTest, PunchesAndShakesEndWhereTheyBegan) {
     EXPECT_EQ(node.AnchoredPosition(), (Vec2{7, 0}));
 }
 
-TEST_F(TweenTest, AJumpArcsAndATurnCanTakeTheShortWay) {
+TEST_F(TweenTest, AJumpArcs) {
     node.JumpAnchor({200, 0}, -50, 1, 1);
-    node.SetRotation(10).TweenRotationShortest(350, 1).Ease(Ease::Linear);
     RunFrames(0.5);
     EXPECT_NEAR(X(), 100, 0.01);
     EXPECT_NEAR(node.AnchoredPosition().y, -50, 0.01);
-    EXPECT_NEAR(node.Rotation(), 360, 0.01);
 }
 
 TEST_F(TweenTest, TypingCountsCharactersAndSkipsMarkup) {

@@ -137,7 +137,6 @@ public:
     Tween TweenScale(float to, float seconds) const { return TweenScale(Vec2{to, to}, seconds); }
     Tween TweenScaleY(float to, float seconds) const;
     Tween TweenRotation(float to, float seconds) const;  // all the way: 0 to 720 is two turns
-    Tween TweenRotationShortest(float to, float seconds) const;
     Tween TweenColor(Color to, float seconds) const;
     Tween TweenAlpha(float to, float seconds) const;              // of the node's image or text
     Tween TweenOpacity(float to, float seconds) const;            // of the node and all below it

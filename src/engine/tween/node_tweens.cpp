@@ -110,12 +110,6 @@ Tween Node::TweenRotation(float to, float seconds) const {
         [*this](float degrees) { SetRotation(degrees); });
 }
 
-Tween Node::TweenRotationShortest(float to, float seconds) const {
-    return Tweens::StartNumber(
-        *this, Tweened::Rotation, to, seconds, [*this, to] { return to + std::remainder(Rotation() - to, 360.f); },
-        [*this](float degrees) { SetRotation(degrees); });
-}
-
 Tween Node::TweenColor(Color to, float seconds) const {
     TweenData tween;
     tween.target = *this;

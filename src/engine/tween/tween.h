@@ -49,7 +49,6 @@ public:
     Tween OnComplete(std::function<void()> callback) const;
 
     bool IsRunning() const;
-    void Kill() const;
     /// Jumps to the end and calls back. An endless tween has no end, and only stops.
     void Complete() const;
 

@@ -139,10 +139,6 @@ bool Tween::IsRunning() const {
     return tween && IsLive(*tween);
 }
 
-void Tween::Kill() const {
-    if (const auto tween = data_.lock()) tween->over = true;
-}
-
 void Tween::Complete() const {
     if (const auto tween = data_.lock(); tween && IsLive(*tween)) Finish(*tween);
 }
