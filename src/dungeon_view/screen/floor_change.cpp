@@ -18,6 +18,7 @@ constexpr float kStepDip = -50;
 constexpr std::array kStepZooms = {1.2f, 1.4f};
 constexpr float kLastZoom = 1.6f;
 constexpr float kCurtainOpenSeconds = 1;
+constexpr float kCaptionFadeSeconds = 0.2f;
 
 constexpr float kBannerTravel = 500;
 constexpr float kBannerFadeInSeconds = 0.1f;
@@ -27,6 +28,9 @@ constexpr float kBannerStaySeconds = 1.6f;
 Sequence WalkDownstairs(Action then) {
     ViewManager::ShowTouchMask();
     MoveAnimation(kNoMove, true);
+    // The stairs' caption would swell behind the hero as the room draws near.
+    const Node caption = FindOnPage("Content/Exit/Hint");
+    caption.TweenOpacity(0, kCaptionFadeSeconds);
     const std::array room = {FindOnPage("Background"), FindOnPage("Content")};
     for (const float zoom : kStepZooms) {
         for (const Node& part : room) {
@@ -42,6 +46,7 @@ Sequence WalkDownstairs(Action then) {
 
     curtain.CompleteTweens();
     for (const Node& part : room) part.KillTweens(Tweened::Scale).SetScale(1);
+    caption.KillTweens(Tweened::Opacity).SetOpacity(1);
     ViewManager::HideTouchMask();
     Run(then);
 }
