@@ -11,6 +11,7 @@
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "engine/widgets/text.h"
+#include "home/home_page.h"
 #include "home/room.h"
 #include "shell/canvases.h"
 #include "shell/item_slots.h"
@@ -92,11 +93,18 @@ Tween GlideView(const Node& view, bool open) {
 }  // namespace
 
 void CheckOutSideView() {
+    // While the street grows out of the window, a tap on another thing in the room would open its page beneath it.
+    ShowHomeControls(false);
     const Node view = FindWindow("OutSideView").Show();
     LightStreet(view);
     RedDotManager::UpdateRedDot("market_special_claim", GameManager::MarketGiftIsReady());
     GlideView(view.SetScale(0).SetAnchoredPosition(kWindowPlace), true);
-    view.OnClick([view] { GlideView(view, false).OnComplete([view] { view.Hide(); }); });
+    view.OnClick([view] {
+        GlideView(view, false).OnComplete([view] {
+            view.Hide();
+            ShowHomeControls(true);
+        });
+    });
 }
 
 void Open_black_market() {
