@@ -10,6 +10,7 @@
 #include "core/language.h"
 #include "core/settings.h"
 #include "engine/base/state.h"
+#include "engine/host/http.h"
 #include "engine/scene/stage.h"
 #include "shell/dialogue/conversation_manager.h"
 #include "shell/shell_wiring.h"
@@ -50,6 +51,7 @@ void Application::Open(Vec2 window_pixels) {
 }
 
 void Application::Load() {
+    Http::OpenAhead();
     GameManager::Start();
     ConversationManager::Init();
 }

@@ -15,7 +15,8 @@ public:
 
     /// Shows the start page, loading only what it needs: the shell and the texts.
     void Open(Vec2 window_pixels);
-    /// Loads the tables and the player's records. The start page takes no taps before.
+    /// Loads the tables and the player's records, and opens the network library meanwhile on a thread of its own. The
+    /// start page takes no taps before.
     void Load();
     /// Both at once, for whoever has nothing to draw in between.
     void Start(Vec2 window_pixels);

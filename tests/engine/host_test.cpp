@@ -48,7 +48,34 @@ TEST(SharedLibrary, GivesItsFunctionsOrSaysWhatIsMissing) {
     EXPECT_FALSE(missing.IsUsable());
     EXPECT_EQ(missing.Find<void()>("anything"), nullptr);
     EXPECT_THAT(missing.Fault(), HasSubstr("libno-such-library.so.1"));
-    EXPECT_EQ(TakeLoggedErrors(), c.Fault() + "\n" + missing.Fault() + "\n");
+}
+
+struct Strings {
+    SharedLibrary library{"libc.so.6"};
+    LIBRARY_FUNCTION(library, strlen);
+};
+
+struct Missing {
+    SharedLibrary library{"libno-such-library.so.1"};
+};
+
+TEST(LazyLibrary, OpensOnceAheadOrWhenAskedAndLogsItsFaultOnceOnTheAskingThread) {
+    LazyLibrary<Strings> ahead;
+    ahead.OpenAhead();
+    ahead.OpenAhead();
+    const Strings& strings = ahead.Get();
+    EXPECT_EQ(strings.strlen("four"), 4U);
+    EXPECT_EQ(&ahead.Get(), &strings);
+
+    LazyLibrary<Missing> asked;
+    EXPECT_FALSE(asked.Get().library.IsUsable());
+    LazyLibrary<Missing> missing_ahead;
+    missing_ahead.OpenAhead();
+    missing_ahead.Get();
+    missing_ahead.Get();
+    const std::string fault = asked.Get().library.Fault();
+    EXPECT_THAT(fault, HasSubstr("libno-such-library.so.1"));
+    EXPECT_EQ(TakeLoggedErrors(), fault + "\n" + fault + "\n");
 }
 
 TEST(Http, CarriesBinaryBodiesCredentialsAndEscapedValues) {

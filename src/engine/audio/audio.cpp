@@ -40,8 +40,8 @@ struct Mixer {
 };
 
 const Mixer& OpenMixer() {
-    static const Mixer mixer;
-    return mixer;
+    static LazyLibrary<Mixer> mixer;
+    return mixer.Get();
 }
 
 class Device {

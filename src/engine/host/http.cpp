@@ -14,7 +14,7 @@
 namespace Http {
 namespace {
 
-// Opened on the first request, since few games send any. Debian's libcurl4 holds it.
+// Opened once the first frame is up, or by the first request, since few games send any. Debian's libcurl4 holds it.
 struct Curl {
     SharedLibrary library{"libcurl.so.4"};
     LIBRARY_FUNCTION(library, curl_easy_init);
@@ -34,10 +34,12 @@ struct Curl {
     LIBRARY_FUNCTION(library, curl_slist_free_all);
 };
 
-const Curl& OpenCurl() {
-    static const Curl curl;
-    return curl;
+LazyLibrary<Curl>& curl() {
+    static LazyLibrary<Curl> library;
+    return library;
 }
+
+const Curl& OpenCurl() { return curl().Get(); }
 
 /// Each transfer holds a share of this, so the count of holders says whether any is under way.
 struct Traffic {
@@ -128,6 +130,8 @@ Sequence Send(Request request, Response* response) {
     }
     *response = std::move(*result);
 }
+
+void OpenAhead() { curl().OpenAhead(); }
 
 bool IsBusy() { return AppState<Traffic>().token.use_count() > 1; }
 

@@ -43,6 +43,10 @@ struct Response {
 ///     co_await Http::Send(request, &response);
 Sequence Send(Request request, Response* response);
 
+/// Opens the network library on a thread of its own, which would otherwise hold up the frame of the first request.
+/// Call it once the first frame is up; a request sent meanwhile waits for what is left.
+void OpenAhead();
+
 /// Whether a request is under way. The network takes real time, so a virtual clock must not race ahead meanwhile.
 bool IsBusy();
 

@@ -3,22 +3,17 @@
 #include <utility>
 
 #include <dlfcn.h>
-
-#include "engine/base/log.h"
+#include <fmt/core.h>
 
 SharedLibrary::SharedLibrary(std::string file) : file_(std::move(file)), handle_(dlopen(file_.c_str(), RTLD_NOW)) {
     if (handle_) return;
     const char* const reason = dlerror();
     fault_ = reason ? reason : "cannot open " + file_;
-    Log::Error("{}", fault_);
 }
 
 void* SharedLibrary::FindSymbol(const char* name) {
     if (!handle_) return nullptr;
     void* const symbol = dlsym(handle_, name);
-    if (!symbol && IsUsable()) {
-        fault_ = fmt::format("{} has no {}", file_, name);
-        Log::Error("{}", fault_);
-    }
+    if (!symbol && IsUsable()) fault_ = fmt::format("{} has no {}", file_, name);
     return symbol;
 }
