@@ -1,6 +1,7 @@
 // Waits for a window of the given title to show a frame, and prints how many milliseconds after START that was. A
 // frame is on show once the window holds more than one colour. It looks every millisecond or so, where a screenshot
-// taken and read with the usual tools takes tens of them.
+// taken and read with the usual tools takes tens of them. A window that shows no frame within ten seconds is a
+// failure, such as a game that could not start, rather than a wait for ever.
 //
 // usage: first_frame TITLE START   (START in nanoseconds since the epoch, as `date +%s%N` gives it)
 #include <chrono>
@@ -14,6 +15,8 @@
 #include <X11/Xutil.h>
 
 namespace {
+
+constexpr auto kLongestWait = std::chrono::seconds(10);
 
 // A window may vanish between finding and reading it; that only means looking again.
 int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
@@ -72,6 +75,11 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::system_clock::time_point(std::chrono::nanoseconds(std::atoll(argv[2])));
     Window window = 0;
     while (!window || !ShowsAFrame(display, window)) {
+        if (std::chrono::system_clock::now() - start > kLongestWait) {
+            std::fprintf(stderr, "first_frame: \"%s\" showed no frame within %lld s\n", argv[1],
+                         static_cast<long long>(kLongestWait.count()));
+            return 1;
+        }
         if (!window) window = Find(display, DefaultRootWindow(display), argv[1]);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
