@@ -14,7 +14,8 @@
 namespace Http {
 namespace {
 
-// Opened once the first frame is up, or by the first request, since few games send any. Debian's libcurl4 holds it.
+// Loading it, with the forty libraries that it needs, would hold up the first frame, so it is opened on a thread of
+// its own once that is up (OpenAhead), or else by the first request. Debian's libcurl4 holds it.
 struct Curl {
     SharedLibrary library{"libcurl.so.4"};
     LIBRARY_FUNCTION(library, curl_easy_init);

@@ -7,8 +7,8 @@
 
 #include "engine/base/log.h"
 
-/// A library of the system's that is opened when first needed rather than at launch, where loading it, with all that
-/// it needs in turn, would hold up the first frame. It stays open until the program ends.
+/// A library of the system's that is opened after launch, when first needed or ahead of that (LazyLibrary), where
+/// loading it, with all that it needs in turn, would hold up the first frame. It stays open until the program ends.
 class SharedLibrary {
 public:
     /// Logs nothing, since it may be opened on any thread and only the main one writes the log: see LazyLibrary.
