@@ -22,12 +22,15 @@ constexpr double kDexterityAsLuck = 0.3F;
 
 constexpr char kOverallBestKey[] = "best_coin_overall";
 
+int EnergyCost(const std::string& dream_id, int start_floor) {
+    return std::min(kMostPaidFloors, DungeonManager::GetMaxFloorOfDungeon(dream_id)) + start_floor - 1;
+}
+
 }  // namespace
 
-int EnterDungeonEnergyCost() {
-    const GameManager::Data& progress = GameManager::data();
-    return std::min(kMostPaidFloors, DungeonManager::GetMaxFloorOfDungeon(progress.dreamID)) + progress.dreamlvl - 1;
-}
+int EnterDungeonEnergyCost() { return EnergyCost(GameManager::data().dreamID, GameManager::data().dreamlvl); }
+
+int EnterDungeonEnergyCost(const std::string& dream_id) { return EnergyCost(dream_id, 1); }
 
 double BestCoinHaul() { return ParseDouble(Zr_GetValue_InOtherKeyValueSavePairs(kOverallBestKey, "0")).value_or(0); }
 

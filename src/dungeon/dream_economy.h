@@ -7,6 +7,8 @@ namespace DataManager {
 
 /// For the chosen dream and start floor.
 int EnterDungeonEnergyCost();
+/// For a run through that dream from its first floor.
+int EnterDungeonEnergyCost(const std::string& dream_id);
 
 /// The most coins that one run has brought back, from any dream.
 double BestCoinHaul();

@@ -61,6 +61,9 @@ TEST_F(Preparation, TheStartFloorStaysAmongTheClearedOnes) {
     }
     EXPECT_EQ(GameManager::data().dreamlvl, 3);
     EXPECT_EQ(DataManager::EnterDungeonEnergyCost(), 12);
+    // A dream's own price is from its first floor, whichever dream and floor are chosen.
+    EXPECT_EQ(DataManager::EnterDungeonEnergyCost("Dungeon_0"), 10);
+    EXPECT_EQ(DataManager::EnterDungeonEnergyCost("Dungeon_1"), 7);
 }
 
 TEST_F(Preparation, TheDropListSkipsEmptyCellsAndRepeats) {

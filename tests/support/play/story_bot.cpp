@@ -113,7 +113,7 @@ public:
                                               ClearedDreams() + 1, kLongestDreamDays, attempts_[ClearedDreams()],
                                               DataManager::Get_team_power()));
             }
-            ComeBackWithEnergy();
+            ComeBackWithEnergy(dream);
             Settle();
             ++attempts_[dream];
             PlayRun(driver_, dream);
@@ -174,9 +174,11 @@ private:
         return frontier;
     }
 
-    /// Quits and comes back once there is energy enough for a run.
-    void ComeBackWithEnergy() {
-        const int short_by = DataManager::EnterDungeonEnergyCost() - DataManager::data().energy;
+    /// Quits and comes back once there is energy enough for a run through the dream, rather than settle for a
+    /// cheaper one.
+    void ComeBackWithEnergy(int dream) {
+        const int short_by =
+            DataManager::EnterDungeonEnergyCost(DungeonManager::DreamId(dream)) - DataManager::data().energy;
         if (short_by <= 0) return;
         ++sittings_;
         driver_.Restart(short_by * GameManager::kMinutesPerEnergy * 60.0 + 1);
