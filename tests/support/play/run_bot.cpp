@@ -59,7 +59,7 @@ constexpr const char* kAnswers[] = {
     "DungeonPage/ChooseBuffWindow/ConfirmBtn",
     // Rooms
     "DungeonPage/NormalBox/yesbtn",
-    "DungeonPage/EvilBox/nobtn",
+    "DungeonPage/EvilBox/yesbtn",
     "DungeonPage/EventPanel/Success/yesbtn",
     "DungeonPage/EventPanel/Fail/yesbtn",
     "DungeonPage/EventPanel/yesbtn",
@@ -102,7 +102,9 @@ const char* ObjectToUse(const Room& room) {
     using enum RoomType;
     switch (room.type) {
         case TreatureRoom: return DungeonManager::data().D_san > kChestSanityCost + kSpareSanity ? "Treature" : nullptr;
-        case EvilTreatureRoom: return IsBadlyHurt(*DungeonManager::data().hero) ? nullptr : "DevilBox";
+        // Its guard is many times as strong as the floor's monsters and cannot be fled; sanity buys the same loot.
+        case EvilTreatureRoom:
+            return DungeonManager::data().D_san > kCursedChestSanityCost + kSpareSanity ? "DevilBox" : nullptr;
         case MatBoxRoom: return "MatBox";
         case BuffRoom: return "Buff";
         case EventRoom: return "Event";
