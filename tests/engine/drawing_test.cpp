@@ -142,4 +142,43 @@ TEST(Renderer, FramesDrawnOnlyWhereTheyChangedLookAsIfDrawnAfresh) {
     }
 }
 
+TEST(Renderer, TextsDrawnOnlyWhereTheyChangedLookAsIfDrawnAfresh) {
+    OffscreenRenderer window(kWindow.Size());
+    const Sprite sprite = StripedSprite();
+    const DrawItem backdrop{
+        Affine::Place({3, 2}, 0, {1, 1}), {{0, 0}, {90, 95}}, kWindow, kWhite.WithAlpha(0.9f), ImageDraw{sprite}};
+    const TextStyle style{.size = 20, .outline = 0.09f};
+    const auto text = [&](std::string_view value, Vec2 at, float scale = 1, float alpha = 1) {
+        return DrawItem{Affine::Place(at, 0, {scale, scale}),
+                        {{0, 0}, {60, 30}},
+                        kWindow,
+                        kWhite.WithAlpha(alpha),
+                        TextDraw{TextBlock(value, style, {60, 30})}};
+    };
+    // Laid out once, as a node's text is until it changes.
+    const DrawItem counter = text("12", {20, 60});
+    const DrawItem zoomed = text("Dream", {5, 35}, 1.3f);
+    const auto spark = [&](float x) {
+        return DrawItem{Affine::Place({x, 45}, 0, {1, 1}), {{0, 0}, {6, 6}}, kWindow, kWhite, ImageDraw{}};
+    };
+    const std::vector<DrawList> frames = {{backdrop, counter, text("gold", {10, 10})},
+                                          {backdrop, counter, text("gold", {10, 10})},
+                                          {backdrop, counter, text("gold", {10.4f, 10})},
+                                          {backdrop, counter, text("gold", {11.6f, 10.5f})},
+                                          {backdrop, text("13", {20, 60}), text("gold", {11.6f, 10.5f})},
+                                          {backdrop, text("13", {20, 60}), text("gold", {15, 12}, 1.2f)},
+                                          {backdrop, text("13", {20, 60}), text("gold", {15, 12}, 1.4f, 0.5f)},
+                                          {backdrop, text("13", {20, 60}, 1, 0.3f), text("gems", {15, 12})},
+                                          // Where a spark passes over part of a zoomed text, that is drawn again whole.
+                                          {backdrop, spark(0), zoomed},
+                                          {backdrop, spark(20), zoomed},
+                                          {backdrop, spark(40), zoomed},
+                                          {backdrop, zoomed},
+                                          {backdrop}};
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const Bitmap shown = window.Draw(frames[i], 1);
+        EXPECT_TRUE(shown.pixels == DrawToBitmap(frames[i], kWindow.Size(), 1).pixels) << "frame " << i;
+    }
+}
+
 }  // namespace
