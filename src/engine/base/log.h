@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 /// The developer's log. An error means a fault in the program or its assets: the game carries on, a test fails.
+/// Only the main thread writes it: work on another thread keeps its faults for the main one to log.
 namespace Log {
 
 enum class Level { Info, Warning, Error };
