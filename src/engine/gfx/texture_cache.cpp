@@ -80,8 +80,9 @@ void TextureCache::Prepare(const std::vector<std::pair<Sprite, float>>& wanted,
     const auto read_all = [&] {
         while (read_next()) continue;
     };
-    std::vector<std::jthread> helpers(
-        std::min<size_t>({std::thread::hardware_concurrency(), kMostDecoders, jobs.size()}) - 1);
+    // The system may not know how many threads it runs at once, and say 0.
+    const size_t threads = std::max(std::thread::hardware_concurrency(), 1U);
+    std::vector<std::jthread> helpers(std::min<size_t>({threads, kMostDecoders, jobs.size()}) - 1);
     for (std::jthread& helper : helpers) helper = std::jthread(read_all);
     meanwhile();
     // Only this thread may make textures. It makes those of the pictures read so far, reads one, and so on; then it
