@@ -43,6 +43,26 @@ TEST(Text, WrapsAtBlanksAndBetweenIdeographsButNeverBeforePunctuation) {
     EXPECT_EQ(TextBlock("a\nb", style, {}).Size().y, 100);
 }
 
+TEST(Text, IdeographsNeitherStandAloneOnTheLastLineNorLeaveTheirPunctuation) {
+    const TextStyle style{.size = 40};
+    using Lines = std::vector<std::u32string>;
+    const struct {
+        const char* text;
+        float width;
+        Lines lines;
+    } cases[] = {
+        {"今晚好梦看。", 170, {U"今晚好", U"梦看。"}},
+        {"今晚好梦看！”", 170, {U"今晚好", U"梦看！”"}},
+        {"今晚好梦看", 170, {U"今晚好", U"梦看"}},
+        {"今晚好梦看。\n猫神", 170, {U"今晚好", U"梦看。\n", U"猫神"}},
+        {"今晚好梦\n看。", 170, {U"今晚好梦\n", U"看。"}},
+        {"今晚好梦猫看。", 170, {U"今晚好梦", U"猫看。"}},
+        {"sleep well cat A.", 180, {U"sleep ", U"well cat ", U"A."}},
+        {"Dreamwalker!", 140, {U"Dream", U"walke", U"r!"}},
+    };
+    for (const auto& [text, width, lines] : cases) EXPECT_EQ(LinesOf({text, style, {width, 0}}), lines) << text;
+}
+
 TEST(Text, ShrinksRatherThanOverflowOrSplitAWord) {
     const TextStyle style{.size = 40, .min_size = 20};
     const TextBlock word("Dreamwalker", style, {180, 200});

@@ -22,8 +22,12 @@ bool IsIdeographic(char32_t code) { return code >= 0x2E80; }
 
 bool IsAnyOf(char32_t code, std::u32string_view set) { return set.find(code) != set.npos; }
 
+// What no line may start with, and what no line may end with.
+constexpr std::u32string_view kClosing = U"，。、；：？！）》」』】〉〕］｝”’…%,.!?:;)";
+constexpr std::u32string_view kOpening = U"（《「『【〈〔［｛“‘(";
+
 bool MayBreakBetween(char32_t before, char32_t after) {
-    if (IsAnyOf(after, U" ，。、；：？！）》」』】”’…%,.!?:;)") || IsAnyOf(before, U"（《「『【“‘(")) return false;
+    if (after == U' ' || IsAnyOf(after, kClosing) || IsAnyOf(before, kOpening)) return false;
     const bool after_hyphen = before == U'-' && after >= U'A';
     return before == U' ' || after_hyphen || IsIdeographic(before) || IsIdeographic(after);
 }
@@ -98,16 +102,35 @@ private:
             width += AdvanceOf(text[i]);
             if (!wraps || i == 0 || text[i].code == U' ' || width <= box_.x + kSlack) continue;
             split_a_word_ |= last_break == 0;
-            return last_break == 0 ? i : last_break;
+            if (last_break > 0) return last_break;
+            // A word cut in two still keeps its punctuation with it.
+            while (i > 1 && IsAnyOf(text[i].code, kClosing)) --i;
+            return i;
         }
         return text.size();
+    }
+
+    /// Whether a line of that length would leave the rest of its paragraph as one ideograph with nothing after it but
+    /// closing punctuation, which reads as a stray character.
+    bool LeavesALoneIdeograph(Characters text, size_t length) const {
+        if (length < 2 || length >= text.size() || text[length - 1].code == U'\n') return false;
+        Characters rest = text.subspan(length);
+        rest = rest.first(std::ranges::find(rest, U'\n', &MarkedCharacter::code) - rest.begin());
+        if (rest.empty() || !IsIdeographic(rest[0].code) || IsAnyOf(rest[0].code, kClosing)) return false;
+        if (!std::ranges::all_of(rest.subspan(1), [](const MarkedCharacter& c) { return IsAnyOf(c.code, kClosing); }))
+            return false;
+        return MayBreakBetween(text[length - 2].code, text[length - 1].code) &&
+               WidthOf(text.subspan(length - 1, rest.size() + 1)) <= box_.x + kSlack;
     }
 
     std::vector<Characters> BreakLines(Characters text) {
         std::vector<Characters> lines;
         while (!text.empty()) {
-            lines.push_back(text.first(LengthOfFirstLine(text)));
-            text = text.subspan(lines.back().size());
+            size_t length = LengthOfFirstLine(text);
+            // Carry one more character down to keep it company.
+            if (LeavesALoneIdeograph(text, length)) --length;
+            lines.push_back(text.first(length));
+            text = text.subspan(length);
         }
         return lines;
     }
