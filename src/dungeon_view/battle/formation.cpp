@@ -54,6 +54,10 @@ constexpr Vec2 kHintAbove{0, 148};
 constexpr Vec2 kHintBelow{0, -106};
 constexpr Vec2 kHintBeside{366, 24};
 constexpr float kHintLean = 60;
+// A header is wider than its slot, to hold nine digits of health on each side of the slash. One far off to a side
+// leans to the middle, so that the icons at its ends keep the page's margin: its middle is at most this far from the
+// row's.
+constexpr float kFarthestHeader = 286;
 
 // Numbers start this share of the way from their slot to the middle, so that none jumps off the screen.
 constexpr float kNumbersInward = 0.25f;
@@ -98,8 +102,9 @@ void PlaceSlot(const Node& slot, const Formation& formation) {
 
     const bool large = slot.Name() == kLargeSlot;
     const Vec2 anchor = large ? kHeaderAbove : formation.small_header_anchor;
-    slot.Find("Header").SetAnchors(anchor, anchor).SetAnchoredPosition({0, large ? formation.large_header_y : 0});
     const float x = formation.origins[index].x + formation.places[index].x;
+    const float lean = std::clamp(x, -kFarthestHeader, kFarthestHeader) - x;
+    slot.Find("Header").SetAnchors(anchor, anchor).SetAnchoredPosition({lean, large ? formation.large_header_y : 0});
     // A hint above a side slot leans to the middle, clear of the page's corner buttons.
     const Vec2 above{x < 0 ? kHintLean : x > 0 ? -kHintLean : 0, kHintAbove.y};
     PlaceHints(slot.Find("Header"), large ? kHintBeside : anchor == kHeaderAbove ? above : kHintBelow);
