@@ -46,6 +46,11 @@ constexpr Odds kAdChestItemOdds = {49, 100};
 constexpr Span kAdChestItemCount = {2, 5};
 constexpr Span kAdChestDiceCount = {1, 3};
 
+/// A rest is owed from sitting down by a campfire until it is taken. A restart forgets it with the question.
+struct Campfire {
+    bool rest_owed = false;
+};
+
 Room& CurrentRoom() { return *DungeonManager::GetCurRoom(); }
 
 bool IsInUnused(RoomType type) { return CurrentRoom().type == type && CurrentRoom().state != RoomState::Done; }
@@ -75,6 +80,11 @@ void Rest(int rests) {
     run.D_san += kRestSanity * rests;
     Port<DungeonPageView>().RefreshDungeonRoom();
     canMove() = true;
+    SaveGame();
+}
+
+bool TakeOwedRest() {
+    return CurrentRoom().type == RoomType::CampfireRoom && std::exchange(AppState<Campfire>().rest_owed, false);
 }
 
 }  // namespace
@@ -150,15 +160,20 @@ void TurnEventCard() {
 
 bool CanDoubleRest() { return data().FireNumOfFreeAd > 0; }
 
-void RestAtCampfire() {
-    if (!IsInUnused(RoomType::CampfireRoom)) return;
+bool SitByCampfire() {
+    if (!IsInUnused(RoomType::CampfireRoom)) return false;
     FinishRoom();
-    Rest(1);
+    AppState<Campfire>().rest_owed = true;
+    SaveGame();
+    return true;
+}
+
+void RestAtCampfire() {
+    if (TakeOwedRest()) Rest(1);
 }
 
 void RestAtCampfireWithVideo(Action on_rested) {
-    if (!IsInUnused(RoomType::CampfireRoom)) return;
-    FinishRoom();
+    if (!TakeOwedRest()) return;
     const Action plain_rest = [on_rested] {
         Rest(1);
         Run(on_rested);

@@ -1,4 +1,5 @@
-// What the player can do in the current room. Each operation does nothing in a room that is already done.
+// What the player can do in the current room. Each operation does nothing in a room that is already done, but for
+// the rest that a campfire owes once the player has sat down by it.
 #pragma once
 
 #include <functional>
@@ -43,7 +44,11 @@ void TurnEventCard();
 
 /// Whether a video can still double a campfire rest today.
 bool CanDoubleRest();
-/// A plain rest at the campfire.
+/// Sits down by the campfire: the room is done, and saved so, before the rest is chosen, so that a game ended with
+/// the question open does not light the fire again. Says whether the player sat down. One of the two rests below
+/// follows, once.
+bool SitByCampfire();
+/// A plain rest at the campfire the player sat down by.
 void RestAtCampfire();
 /// Plays a video for a double rest; a failed or unavailable one gives the plain rest. Then calls `on_rested`.
 void RestAtCampfireWithVideo(Action on_rested);

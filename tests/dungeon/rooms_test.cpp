@@ -134,6 +134,9 @@ TEST_F(Rooms, ACampfireAlwaysGivesAtLeastThePlainRest) {
         run().D_san = 0;
         Host::behaviour().network_reachable = online;
         Host::behaviour().adverts_load = loads;
+        RestAtCampfire();
+        EXPECT_TRUE(SitByCampfire());
+        EXPECT_FALSE(SitByCampfire());
         RestAtCampfireWithVideo({});
         PassTime(1);
         RestAtCampfire();
@@ -142,6 +145,20 @@ TEST_F(Rooms, ACampfireAlwaysGivesAtLeastThePlainRest) {
         EXPECT_EQ(run().D_san, sanity);
         EXPECT_EQ(game().FireNumOfFreeAd, videos);
     }
+}
+
+TEST_F(Rooms, ACampfireIsUsedUpBeforeTheRestIsChosen) {
+    StandIn(RoomType::CampfireRoom);
+    hero().HP = 10;
+    // As the run was saved on the way in.
+    SaveGame();
+    PassTime(0);
+    SitByCampfire();
+    RestartWithSmallDreams();
+    EXPECT_EQ(room().state, RoomState::Done);
+    EXPECT_FALSE(SitByCampfire());
+    RestAtCampfire();
+    EXPECT_EQ(hero().HP, 10);
 }
 
 TEST_F(Rooms, StairsTappedTwiceLeadDownOnce) {

@@ -172,7 +172,10 @@ bool RunPlayer::UseRoom() {
             Take(GameManager::OpenChest());
             break;
         case RoomType::MatBoxRoom: Take(GameManager::OpenMaterialBox()); break;
-        case RoomType::CampfireRoom: GameManager::RestAtCampfire(); break;
+        case RoomType::CampfireRoom:
+            GameManager::SitByCampfire();
+            GameManager::RestAtCampfire();
+            break;
         case RoomType::BuffRoom: TakeBlessing(); break;
         case RoomType::SkillRoom: GameManager::FinishRoom(); break;
         default: return false;

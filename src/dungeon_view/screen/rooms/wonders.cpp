@@ -100,7 +100,9 @@ void LabelRestChoices() {
     dialog.Find("NoBtn/Image/Text").SetText(Language::Get("info_259"));
 }
 
+/// The fire is used up at the tap, whatever the answer, or none, to the question that follows.
 void OfferRest() {
+    if (!GameManager::SitByCampfire()) return;
     const std::string title = Language::Get("info_31");
     const std::string body = Language::Get("info_32");
     if (!GameManager::CanDoubleRest()) return ViewManager::PopUpInfo(title, body, Rest);
