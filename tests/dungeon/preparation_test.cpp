@@ -42,8 +42,11 @@ TEST_F(Preparation, TheMapOpensDreamByDream) {
     EXPECT_TRUE(IsDreamOpen(1));
     EXPECT_EQ(FrontierDream(), 1);
 
-    for (int number = 0; number < kMapDreams; ++number) DataManager::GetDream(DreamId(number)).firstPass = true;
-    EXPECT_EQ(FrontierDream(), 0);
+    // Once the last dream is open, it stays the frontier, cleared or not.
+    for (const int cleared : {kMapDreams - 1, kMapDreams}) {
+        for (int number = 0; number < cleared; ++number) DataManager::GetDream(DreamId(number)).firstPass = true;
+        EXPECT_EQ(FrontierDream(), kMapDreams - 1) << cleared;
+    }
 }
 
 TEST_F(Preparation, ProgressRoundsHalvesToEven) {

@@ -49,7 +49,7 @@ int FrontierDream() {
     for (int number = 1; number < kMapDreams; ++number) {
         if (!IsDreamOpen(number)) return number - 1;
     }
-    return 0;
+    return kMapDreams - 1;
 }
 
 int DreamProgress(const std::string& dream_id) {

@@ -14,7 +14,7 @@ inline constexpr int kMapDreams = 51;
 std::string DreamId(int number);
 /// A dream opens once the one before it has been cleared.
 bool IsDreamOpen(int number);
-/// The last open dream before a closed one; 0 when all are open.
+/// The last open dream before a closed one, or the last dream when all are open.
 int FrontierDream();
 /// How far an uncleared dream has been walked, in whole percent.
 int DreamProgress(const std::string& dream_id);
