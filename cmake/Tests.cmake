@@ -53,6 +53,10 @@ add_test(NAME playtest_failures COMMAND ${PROJECT_SOURCE_DIR}/tests/support/play
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 set_tests_properties(playtest_failures PROPERTIES LABELS play)
 
+# What the first run says while it installs, with stand-ins for apt and npm.
+add_test(NAME first_run COMMAND ${PROJECT_SOURCE_DIR}/tests/setup/first_run.sh)
+set_tests_properties(first_run PROPERTIES LABELS setup)
+
 # A short soak: a few thousand monkey taps, and a few kills.
 add_test(NAME soak COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/soak.sh ${PROJECT_BINARY_DIR} 6000)
 add_test(NAME kills COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/kills.sh ${PROJECT_BINARY_DIR} 12)
