@@ -20,6 +20,16 @@ void StopShake(const Fighter& unit, ShakeCause cause) {
     if (slot != kNoSlot) Port<BattleView>().StopShake(slot, cause);
 }
 
+// A raise gives back what it gave. A buff saved before that was kept knows only its points, and takes back what
+// they are worth.
+void EndRaise(HeroInDungeon& unit, const Buff& buff, auto take_back_points) {
+    if (buff.gains.empty()) {
+        take_back_points();
+    } else {
+        Battle_TakeBackGains(unit, buff.gains);
+    }
+}
+
 void Expire(const Fighter& unit, const Buff& buff) {
     using enum BuffType;
     switch (buff.id) {
@@ -27,10 +37,12 @@ void Expire(const Fighter& unit, const Buff& buff) {
         case HelInc:
         case SpiInc:
         case DexInc:
-        case LucInc:
-            Battle_ChangeAttr(*unit, kAttrTypes[static_cast<int>(buff.id) - static_cast<int>(VitInc)], -buff.num);
+        case LucInc: {
+            const AttrType attribute = kAttrTypes[static_cast<int>(buff.id) - static_cast<int>(VitInc)];
+            EndRaise(*unit, buff, [&] { Battle_ChangeAttr(*unit, attribute, -buff.num); });
             break;
-        case WeaponAttr: Battle_ChangeWeaponAttrs(*unit, -buff.num); break;
+        }
+        case WeaponAttr: EndRaise(*unit, buff, [&] { Battle_ChangeWeaponAttrs(*unit, -buff.num); }); break;
         case DefInc:
             unit->P_DEF /= buff.num;
             unit->M_DEF /= buff.num;

@@ -29,6 +29,36 @@ constexpr double kThirdFormBelow = 0.33;
 constexpr int kSkillMasterPayChance = 30;
 constexpr int kWeaponSlots = 2;
 
+// The statistics that attribute points move; the maxima of HP and MP are not among them.
+constexpr std::pair<StatType, double HeroInDungeon::*> kAttributeStatistics[] = {
+    {StatType::P_ATK, &HeroInDungeon::P_ATK}, {StatType::M_ATK, &HeroInDungeon::M_ATK},
+    {StatType::P_DEF, &HeroInDungeon::P_DEF}, {StatType::M_DEF, &HeroInDungeon::M_DEF},
+    {StatType::SPE, &HeroInDungeon::SPE},     {StatType::DOG_R, &HeroInDungeon::DOG_R},
+    {StatType::CRI, &HeroInDungeon::CRI},     {StatType::CRI_R, &HeroInDungeon::CRI_R},
+};
+
+// Dodge and critical chance are percentages: a raise stops at a certainty and a fall at none, and a figure that is
+// already past the bound it heads for stays where it is.
+double Moved(StatType stat, double figure, double change) {
+    constexpr double kCertain = 100;
+    if (stat != StatType::DOG_R && stat != StatType::CRI_R) return figure + change;
+    if (change >= 0) return std::max(figure, std::min(figure + change, kCertain));
+    return std::min(figure, std::max(figure + change, 0.0));
+}
+
+// Each statistic moves by what the points are worth to it. What it really moved is kept, not what was asked: a bound
+// may have cut the move short, and the difference holds the rounding of the sum, so that taking it back lands on
+// the figure it started from. That is exact to the last bit whenever the move is no larger than the figure.
+StatGains MoveStatistics(HeroInDungeon& unit, const Attributes& points) {
+    StatGains gains(EnumCount<StatType>());
+    for (const auto& [stat, field] : kAttributeStatistics) {
+        const double before = unit.*field;
+        unit.*field = Moved(stat, before, DataManager::GetStatusShare(stat, points));
+        gains[static_cast<size_t>(stat)] = unit.*field - before;
+    }
+    return gains;
+}
+
 double AttackFactor(const Buff& buff, DamageType type) {
     using enum BuffType;
     switch (buff.id) {
@@ -147,23 +177,29 @@ double Battle_ChangeMP(HeroInDungeon& taker, double amount) {
     return change;
 }
 
-void Battle_ChangeAttr(HeroInDungeon& unit, AttrType attribute, double points) {
-    constexpr std::pair<StatType, double HeroInDungeon::*> kStats[] = {
-        {StatType::P_ATK, &HeroInDungeon::P_ATK}, {StatType::M_ATK, &HeroInDungeon::M_ATK},
-        {StatType::P_DEF, &HeroInDungeon::P_DEF}, {StatType::M_DEF, &HeroInDungeon::M_DEF},
-        {StatType::SPE, &HeroInDungeon::SPE},     {StatType::DOG_R, &HeroInDungeon::DOG_R},
-        {StatType::CRI, &HeroInDungeon::CRI},     {StatType::CRI_R, &HeroInDungeon::CRI_R},
-    };
+StatGains Battle_ChangeAttr(HeroInDungeon& unit, AttrType attribute, double points) {
     Attributes attributes{};
     attributes[static_cast<size_t>(attribute)] = points;
-    for (const auto& [stat, field] : kStats) unit.*field += DataManager::GetStatusNum(stat, attributes);
+    return MoveStatistics(unit, attributes);
 }
 
-void Battle_ChangeWeaponAttrs(HeroInDungeon& unit, double factor) {
+StatGains Battle_ChangeWeaponAttrs(HeroInDungeon& unit, double factor) {
+    // All the points at once: one move of each statistic, with one rounding and one bound.
+    Attributes attributes{};
     for (int slot = 0; slot < kWeaponSlots; ++slot) {
         const Ref<Equipment>& weapon = DungeonManager::data().D_equipOnBody[slot];
         if (!weapon) continue;
-        for (const Attr& attr : EquipManager::GetAttrList(*weapon)) Battle_ChangeAttr(unit, attr.id, factor * attr.num);
+        for (const Attr& attr : EquipManager::GetAttrList(*weapon)) {
+            attributes[static_cast<size_t>(attr.id)] += factor * attr.num;
+        }
+    }
+    return MoveStatistics(unit, attributes);
+}
+
+void Battle_TakeBackGains(HeroInDungeon& unit, const StatGains& gains) {
+    if (std::ssize(gains) != EnumCount<StatType>()) return;
+    for (const auto& [stat, field] : kAttributeStatistics) {
+        unit.*field = Moved(stat, unit.*field, -gains[static_cast<size_t>(stat)]);
     }
 }
 

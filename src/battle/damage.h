@@ -1,6 +1,8 @@
 // The arithmetic of a fight: attack values, and changes of health, mana and attributes.
 #pragma once
 
+#include <vector>
+
 #include "battle/battle_state.h"
 
 /// A doll's skill gauge is full at this.
@@ -28,10 +30,17 @@ double Battle_ChangeHP(const Fighter& taker, double amount, DamageType type = Da
 /// Returns the amount, rounded down.
 double Battle_ChangeMP(HeroInDungeon& taker, double amount);
 
-/// Adds the combat statistics that so many points of an attribute give; the maxima of HP and MP stay.
-void Battle_ChangeAttr(HeroInDungeon& unit, AttrType attribute, double points);
+/// How far an attribute change moved each statistic, by StatType.
+using StatGains = std::vector<double>;
+
+/// Moves the combat statistics by what so many points of an attribute are worth to them, without the base a figure
+/// starts from; the maxima of HP and MP stay. Dodge and critical chance go no higher than 100 and no lower than 0.
+/// Returns how far each statistic moved, for taking the change back.
+StatGains Battle_ChangeAttr(HeroInDungeon& unit, AttrType attribute, double points);
 /// Does that for `factor` times every attribute of the weapons worn in the run.
-void Battle_ChangeWeaponAttrs(HeroInDungeon& unit, double factor);
+StatGains Battle_ChangeWeaponAttrs(HeroInDungeon& unit, double factor);
+/// Moves each statistic back by what a change gave it.
+void Battle_TakeBackGains(HeroInDungeon& unit, const StatGains& gains);
 
 /// Starts the cooldown and pays the mana, a doll's fuel, and the scroll of a skill that the hero does not know.
 void Battle_SkillCost(const Ref<Skill>& skill, const Fighter& giver);

@@ -155,15 +155,28 @@ double BoundOf(int hero_class, StatType stat) {
     return stat == DOG_R || stat == CRI_R ? 100 : kUnbounded;
 }
 
+// `start` and what the points are worth in the statistic, before its bound and the star factor; nothing for a
+// statistic or class without formulas.
+std::optional<double> AddPoints(double start, StatType stat, const Attributes& attributes) {
+    const std::optional<Attributes> weights = WeightsOf(CurHero().HeroClass, stat);
+    if (!weights) return std::nullopt;
+    double value = start;
+    for (std::size_t i = 0; i < attributes.size(); ++i) value += (*weights)[i] * attributes[i];
+    return value;
+}
+
+double StarFactor() { return 1 + kBonusPerStar * CurHero().Star; }
+
 }  // namespace
 
 double GetStatusNum(StatType stat, const Attributes& attributes) {
-    const HeroData& hero = CurHero();
-    const std::optional<Attributes> weights = WeightsOf(hero.HeroClass, stat);
-    if (!weights) return 0;
-    double value = stat == CRI ? kBaseCritDamage : 0;
-    for (std::size_t i = 0; i < attributes.size(); ++i) value += (*weights)[i] * attributes[i];
-    return std::min(value, BoundOf(hero.HeroClass, stat)) * (1 + kBonusPerStar * hero.Star);
+    const std::optional<double> value = AddPoints(stat == CRI ? kBaseCritDamage : 0, stat, attributes);
+    if (!value) return 0;
+    return std::min(*value, BoundOf(CurHero().HeroClass, stat)) * StarFactor();
+}
+
+double GetStatusShare(StatType stat, const Attributes& attributes) {
+    return AddPoints(0, stat, attributes).value_or(0) * StarFactor();
 }
 
 double GetHeroUnlockBonus(StatType stat) {

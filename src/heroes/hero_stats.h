@@ -44,6 +44,9 @@ int GetHeroStar(int hero_class);
 
 /// The class formula with the star factor, before any other bonus.
 double GetStatusNum(StatType stat, const Attributes& attributes);
+/// What so many points add to the statistic: the class formula with the star factor, but without the statistic's
+/// base (the critical multiplier's) and its bound, which belong to the whole figure and not to a change of it.
+double GetStatusShare(StatType stat, const Attributes& attributes);
 /// What the statistic's passive skill adds to `value`.
 double GetSkillBonus(StatType stat, double value);
 /// The multiplier earned by collecting heroes and their stars.

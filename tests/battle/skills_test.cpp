@@ -5,9 +5,12 @@
 #include "battle/buffs.h"
 #include "battle/damage.h"
 #include "battle/monster_lineup.h"
+#include "battle/setup.h"
 #include "battle/skills/effects.h"
 #include "core/game_data.h"
 #include "core/language.h"
+#include "core/player_data.h"
+#include "core/save/archive_manager.h"
 #include "dungeon/run.h"
 #include "heroes/equip_generation.h"
 #include "heroes/hero_stats.h"
@@ -176,6 +179,100 @@ TEST_F(Skills, WeaponHeatCountsOnlyWeapons) {
     EXPECT_NEAR(hero->P_ATK, 100 + PhysicalAttackOf({3 * points, 0, 0, 0, 0}), 1e-9);
 }
 
+// Raises of attributes, on a hero of the class whose formulas give something to every statistic, at uneven figures.
+class AttributeRaises : public Skills {
+protected:
+    AttributeRaises() {
+        DataManager::CurHero().HeroClass = 1;
+        DataManager::CurHero().Star = 2;
+        hero->P_ATK = 123.4;
+        hero->M_ATK = 234.5;
+        hero->P_DEF = 12.3;
+        hero->M_DEF = 23.4;
+        hero->SPE = 101.7;
+        hero->DOG_R = 17.3;
+        hero->CRI = 1.73;
+        hero->CRI_R = 41.9;
+    }
+
+    // The figures as they come back from the run's file, which keeps fifteen digits.
+    void Reload() {
+        DungeonManager::Data& run = DungeonManager::data();
+        std::optional<DungeonManager::Data> loaded =
+            ArchiveManager::ReadSaveStr<DungeonManager::Data>(ArchiveManager::GetSaveStr(run));
+        ASSERT_TRUE(loaded);
+        run = std::move(*loaded);
+        hero = run.hero;
+        GameManager::InitHeros();
+    }
+
+    static constexpr std::pair<const char*, double HeroInDungeon::*> kStatistics[] = {
+        {"Max_HP", &HeroInDungeon::H_maxHp}, {"Max_MP", &HeroInDungeon::H_maxMp}, {"P_ATK", &HeroInDungeon::P_ATK},
+        {"M_ATK", &HeroInDungeon::M_ATK},    {"P_DEF", &HeroInDungeon::P_DEF},    {"M_DEF", &HeroInDungeon::M_DEF},
+        {"SPE", &HeroInDungeon::SPE},        {"DOG_R", &HeroInDungeon::DOG_R},    {"CRI", &HeroInDungeon::CRI},
+        {"CRI_R", &HeroInDungeon::CRI_R},
+    };
+};
+
+TEST_F(AttributeRaises, EveryStatisticIsWhatItWasOnceTheyEnd) {
+    const auto weapon = New<Equipment>("Equip_0");
+    weapon->E_AttributeList = {{"dex", AttrType::DEX, 7, "1-20"}, {"luc", AttrType::LUC, 9, "1-20"}};
+    DungeonManager::data().D_equipOnBody[0] = weapon;
+    const HeroInDungeon start = *hero;
+    for (const bool reload : {false, true}) {
+        for (const SkillType skill :
+             {Skill_Vit100, Skill_Dex100, Skill_Dex200, Skill_Spi100, Skill_Spi400, Skill_SpiMP, Skill_StrCD,
+              Skill_HelHP, Skill_AllAttr150, Skill_WeaponHeat, Skill_TempShield2}) {
+            for (const int level : {1, 5}) {
+                SCOPED_TRACE(testing::Message()
+                             << EnumName(skill) << " at level " << level << (reload ? ", reloaded" : ""));
+                *hero = start;
+                Use(hero, skill, level, nullptr);
+                // Twice over, so that a second raise meets the first.
+                Use(hero, skill, level, nullptr);
+                EXPECT_GT(hero->M_ATK, start.M_ATK);  // every attribute counts in it, for this class
+                if (reload) Reload();
+                RunOutBuffs(hero);
+                EXPECT_THAT(hero->buffList, testing::IsEmpty());
+                for (const auto& [name, stat] : kStatistics) {
+                    if (reload) {
+                        EXPECT_NEAR(*hero.*stat, start.*stat, 1e-12 * std::abs(start.*stat)) << name;
+                    } else {
+                        EXPECT_DOUBLE_EQ(*hero.*stat, start.*stat) << name;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(AttributeRaises, ChancesStopAtTheirBoundAndComeBackFromIt) {
+    DungeonManager::data().D_DEX = 20000;
+    hero->CRI_R = 104.5;  // above the bound already, as the gambler's dodge may be
+    const HeroInDungeon start = *hero;
+    Use(hero, Skill_Dex100, 1, nullptr);
+    EXPECT_EQ(hero->DOG_R, 100);
+    EXPECT_EQ(hero->CRI_R, 104.5);
+    Reload();
+    RunOutBuffs(hero);
+    EXPECT_NEAR(hero->DOG_R, start.DOG_R, 1e-12);
+    EXPECT_EQ(hero->CRI_R, 104.5);
+    EXPECT_NEAR(hero->CRI, start.CRI, 1e-12);
+
+    // A fall stops at none.
+    hero->DOG_R = 5;
+    Battle_ChangeAttr(*hero, AttrType::DEX, -20000);
+    EXPECT_EQ(hero->DOG_R, 0);
+}
+
+TEST_F(AttributeRaises, ABuffSavedBeforeItsGainsWereKeptGivesBackItsPoints) {
+    const HeroInDungeon start = *hero;
+    Use(hero, Skill_Vit100, 3, nullptr);
+    hero->GetBuffWithID(VitInc)->gains.clear();
+    RunOutBuffs(hero);
+    for (const auto& [name, stat] : kStatistics) EXPECT_NEAR(*hero.*stat, start.*stat, 1e-12) << name;
+}
+
 TEST_F(Skills, Heals) {
     const double spirit = DataManager::GetHeroAtt(AttrType::SPI, true);
     const std::pair<SkillType, double> cases[] = {
@@ -215,6 +312,12 @@ TEST_F(Skills, FinishersRewardOnlyKills) {
     ExpectBuff(hero, DmgInc, kEndlessRounds, 1.1);
     finish(Skill_Water);
     EXPECT_NEAR(hero->P_ATK, 100 + PhysicalAttackOf({110, 110, 110, 110, 110}), 1e-6);
+    // The critical multiplier's base is the hero's already, and not given again.
+    const auto gained = [](StatType stat) {
+        return DataManager::GetStatusNum(stat, {110, 110, 110, 110, 110}) - DataManager::GetStatusNum(stat, {});
+    };
+    EXPECT_DOUBLE_EQ(hero->CRI, gained(StatType::CRI));
+    EXPECT_DOUBLE_EQ(hero->CRI_R, gained(StatType::CRI_R));
 }
 
 TEST_F(Skills, StunRollsAgainstItsLevel) {

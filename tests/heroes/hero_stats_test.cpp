@@ -63,6 +63,21 @@ TEST(HeroStats, ClassFormulas) {
     }
 }
 
+// A change of points is worth the formula without the base that the figure it changes already holds, and without
+// the bound, which belongs to the whole figure.
+TEST(HeroStats, AShareOfPointsHasNoBaseAndNoBound) {
+    struct Case {
+        int hero_class;
+        StatType stat;
+        double value;
+    };
+    for (const auto [hero_class, stat, value] :
+         {Case{0, CRI, 41.0004}, {0, DOG_R, 141}, {8, CRI_R, 1030}, {5, CRI, 0}}) {
+        CurHero().HeroClass = hero_class;
+        EXPECT_NEAR(GetStatusShare(stat, {1, 10, 100, 1000, 20000}), value * 1.1, 1e-9) << hero_class << EnumName(stat);
+    }
+}
+
 TEST(HeroStats, BonusesApplyInOrder) {
     EXPECT_EQ(GetStatusNumTotal(Max_HP, false), 424);
     CurHero().talentLvlDict["Talent_Health3"] = 2;

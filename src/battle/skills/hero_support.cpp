@@ -20,8 +20,9 @@ using enum BuffType;
 Ref<Buff> RaiseAttribute(const Cast& c, std::string_view name, AttrType attribute, int rounds, double factor) {
     constexpr BuffType kKinds[] = {VitInc, HelInc, SpiInc, DexInc, LucInc};
     const double points = DungeonManager::data().Attribute(attribute) * factor;
-    Battle_ChangeAttr(*c.giver, attribute, points);
-    return AddBuff(*c.giver, name, kKinds[static_cast<size_t>(attribute)], rounds, points);
+    const Ref<Buff> buff = AddBuff(*c.giver, name, kKinds[static_cast<size_t>(attribute)], rounds, points);
+    buff->gains = Battle_ChangeAttr(*c.giver, attribute, points);
+    return buff;
 }
 
 Sequence Focus(Cast c, AttrType attribute, int rounds, double factor) {
@@ -31,9 +32,9 @@ Sequence Focus(Cast c, AttrType attribute, int rounds, double factor) {
 
 // Unlike the others of its kind, this buff is worn before the flourish.
 Sequence Dash(Cast c) {
-    const double points = c.Empower(DexInc, 3, DungeonManager::data().Attribute(DEX) * (0.2 * c.level + 1.8))->num;
+    const Ref<Buff> buff = c.Empower(DexInc, 3, DungeonManager::data().Attribute(DEX) * (0.2 * c.level + 1.8));
     co_await Flourish(c.giver);
-    Battle_ChangeAttr(*c.giver, DEX, points);
+    buff->gains = Battle_ChangeAttr(*c.giver, DEX, buff->num);
 }
 
 struct Bounty {
@@ -61,7 +62,8 @@ Sequence RaiseAllAttributes(Cast c) {
 
 Sequence HeatWeapons(Cast c) {
     co_await Flourish(c.giver);
-    Battle_ChangeWeaponAttrs(*c.giver, c.Empower(WeaponAttr, 4, 0.5 * c.level + 1.5)->num);
+    const Ref<Buff> buff = c.Empower(WeaponAttr, 4, 0.5 * c.level + 1.5);
+    buff->gains = Battle_ChangeWeaponAttrs(*c.giver, buff->num);
 }
 
 Sequence SelfBuff(Cast c, BuffType kind, int rounds, double num) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/constant.h"
 #include "core/records/record.h"
@@ -15,8 +16,13 @@ struct Buff {
     double chance = 0;  // percent
     bool show = false;
     std::string des;
+    // What the buff's raise added to each statistic, by StatType, so that its end takes back exactly that. Empty
+    // for a buff that raised none, and for one saved before these were kept.
+    std::vector<double> gains;
 
-    SAVED_FIELDS(name, id, roundsLeft, num, chance, show, des);
+    SAVED_FIELDS(name, id, roundsLeft, num, chance, show, des, gains);
+
+    bool IsSound() const { return gains.empty() || std::ssize(gains) == EnumCount<StatType>(); }
 
     Buff() = default;
     Buff(std::string_view buff_name, BuffType type, int rounds)
