@@ -1,7 +1,10 @@
 #include "home/dream_map.h"
 
+#include <array>
+
 #include "core/game_data.h"
 #include "core/player_data.h"
+#include "engine/scene/stage.h"
 #include "home/results_panel.h"
 #include "items/inventory.h"
 #include "shell/canvases.h"
@@ -48,6 +51,32 @@ TEST_F(DreamMap, ACommissionsShortcutHidesTheSweepUntilTheNextOrdinaryVisit) {
     ENV_DreamTapped(0);
     EXPECT_TRUE(Part("DreamDetail/InstantClear").IsActive());
     EXPECT_TRUE(Part("DreamDetail/RewardsBtn").IsActive());
+}
+
+// A taller screen gives its height to the dream's picture: the picture stays as far below the top and the buttons as
+// far above the foot as on the shape the page was drawn for, with nothing left floating between empty bands.
+TEST_F(DreamMap, TheDreamPageFillsEveryShapeOfScreen) {
+    Arrive();
+    PresentDreamMapENV();
+    const auto gaps = [](Vec2 pixels) {
+        Stage::Resize(pixels);
+        OpenDreamDetail("Dungeon_8");
+        RunFrames(1);
+        const Rect page = Stage::PixelRect(Part("DreamDetail"));
+        const float units = Part("DreamDetail").Size().y / page.Height();
+        const Rect picture = Stage::PixelRect(Part("DreamDetail/frame"));
+        const Rect enter = Stage::PixelRect(Part("DreamDetail/EnterDream"));
+        return std::array{(page.max.y - picture.max.y) * units, (enter.min.y - page.min.y) * units,
+                          picture.Height() * units};
+    };
+    const auto drawn_for = gaps({1080, 1920});
+    for (const Vec2 pixels : {Vec2{540, 1200}, Vec2{720, 960}}) {
+        const auto shape = gaps(pixels);
+        const float taller = Part("DreamDetail").Size().y - 1920;
+        EXPECT_NEAR(shape[0], drawn_for[0], 1) << pixels.y;
+        EXPECT_NEAR(shape[1], drawn_for[1], 1) << pixels.y;
+        EXPECT_NEAR(shape[2], drawn_for[2] + taller, 1) << pixels.y;
+    }
 }
 
 TEST_F(DreamMap, TheResultsWarnOfAFullBagAndCloseWithNoDreamChosen) {
