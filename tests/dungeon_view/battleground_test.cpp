@@ -13,6 +13,7 @@
 #include "dungeon_view/screen/buff_displays.h"
 #include "dungeon_view/screen/doll_cards.h"
 #include "dungeon_view/screen/page.h"
+#include "engine/scene/stage.h"
 #include "shell/effects/effects.h"
 #include "support/screen_fight.h"
 
@@ -51,14 +52,51 @@ TEST_F(Battleground, PlacesAndSizesEveryFormation) {
     }
 }
 
-TEST_F(Battleground, ShowsTheMagicHintOnFiveMonstersInAll) {
-    int shown = 0;
-    for (int fight = 0; fight < 3; ++fight) {
-        Stage("MonsterRoom Mon_3 Mon_3 Mon_3");
-        for (int slot = 0; slot < kMonsterSlots; ++slot)
-            shown += MonsterSlot(slot).Find("Header/dmg/MagicAttackInfo").IsActive();
+// Three monsters of a kind hear the hint once: two bubbles of one text are never shown at once. Mon_3 is magical;
+// Mon_37, Mon_23 and Mon_31 have elements, which dreams from the fourth on give them.
+TEST_F(Battleground, EachDamageHintShowsBesideOneMonsterAFightAndFiveTimesInAll) {
+    Play("prepare run Dungeon_6");
+    const std::pair<const char*, const char*> cases[] = {
+        {"MonsterRoom Mon_3 Mon_3 Mon_3", "MagicAttackInfo"},
+        {"MonsterRoom Mon_37 Mon_23 Mon_31", "ElementAttackInfo"},
+    };
+    for (const auto& [line_up, hint] : cases) {
+        SCOPED_TRACE(line_up);
+        int in_all = 0;
+        for (int fight = 0; fight < 6; ++fight) {
+            Stage(line_up);
+            int shown = 0;
+            for (int slot = 0; slot < kMonsterSlots; ++slot)
+                shown += MonsterSlot(slot).Find(std::string("Header/dmg/") + hint).IsActive();
+            EXPECT_EQ(shown, fight < 5 ? 1 : 0) << fight;
+            in_all += shown;
+        }
+        EXPECT_EQ(in_all, 5);
     }
-    EXPECT_EQ(shown, 5);
+}
+
+// A hint below a side monster's header lies over the party's row: it leaves the icons of every doll card in view.
+// The first line-up gives it to the right-hand monster, the second to the left-hand one.
+TEST_F(Battleground, AHintBelowASideMonsterLeavesTheDollCardsIconsInView) {
+    Play("prepare run Dungeon_6");
+    for (const char* line_up : {"MonsterRoom Mon_6 Mon_23 Mon_31", "MonsterRoom Mon_6 Mon_1 Mon_31"}) {
+        SCOPED_TRACE(line_up);
+        Play("set key showboss_element_hint 0");
+        Stage(line_up);
+        Node hint;
+        for (int slot = 1; slot < kMonsterSlots; ++slot)
+            if (const Node shown = MonsterSlot(slot).Find("Header/dmg/ElementAttackInfo"); shown.IsActive())
+                hint = shown;
+        ASSERT_TRUE(hint);
+        const Rect bubble = Stage::PixelRect(hint);
+        for (int slot = 1; slot < kHeroSlots; ++slot) {
+            for (const char* icon : {"frame2/career", "frame2/tag"}) {
+                const Rect drawn = Stage::PixelRect(PartySlot(slot).Find(icon));
+                EXPECT_TRUE(bubble.min.y >= drawn.max.y || bubble.max.x <= drawn.min.x || bubble.min.x >= drawn.max.x)
+                    << "doll " << slot << " " << icon << ": " << drawn.max.y - bubble.min.y << " pixels under the hint";
+            }
+        }
+    }
 }
 
 TEST_F(Battleground, TheActorsTimeLineRunsFullAndEmpties) {

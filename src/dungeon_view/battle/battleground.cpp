@@ -72,19 +72,28 @@ void ShowRank(const Node& mark, bool is_leader, RoomType room) {
     mark.Find("elite").SetActive(room == RoomType::EliteRoom);
 }
 
-void ShowDamageHints(const Node& icons, const HeroInDungeon& monster) {
-    const bool magic = monster.DmgType == DamageType::Magical && kMagicHint.Take();
-    const bool element = !magic && monster.ele_tag != ElementTag::None && kElementHint.Take();
+/// The damage hints that a fight has shown. A hint speaks of every monster of its kind, so one fight shows it beside
+/// one monster at most, the first in the row that has it to give.
+struct DamageHintsGiven {
+    bool magic = false;
+    bool element = false;
+};
+
+void ShowDamageHints(const Node& icons, const HeroInDungeon& monster, DamageHintsGiven& given) {
+    const bool magic = monster.DmgType == DamageType::Magical && !given.magic && kMagicHint.Take();
+    const bool element = !magic && monster.ele_tag != ElementTag::None && !given.element && kElementHint.Take();
+    given.magic |= magic;
+    given.element |= element;
     icons.Find("MagicAttackInfo").Hide().SetActive(magic);
     icons.Find("ElementAttackInfo").Hide().SetActive(element);
 }
 
-void InitMonsterSlot(int index, const Fighter& monster, RoomType room) {
+void InitMonsterSlot(int index, const Fighter& monster, RoomType room, DamageHintsGiven& hints) {
     const Node slot = MonsterSlot(index);
     ShowRank(slot.Find("Header/icon_type"), index == 0 && HasLeader(room), room);
     if (!monster) return;
     DressMonsterSlot(slot, *monster);
-    ShowDamageHints(slot.Find("Header/dmg"), *monster);
+    ShowDamageHints(slot.Find("Header/dmg"), *monster, hints);
     SetBar(slot.Find("Header/HP"), 1);
     slot.Find("Header").OnClick([monster] { ShowMonsterDetailInBattle(*monster); });
 }
@@ -142,7 +151,8 @@ void InitBattleground(RoomType type) {
     const BattleState& fight = GameManager::battle();
     ClearPageForFight();
     ArrangeMonsterSlots(MonsterRow(), fight.monstersInBattle, type);
-    for (int slot = 0; slot < kMonsterSlots; ++slot) InitMonsterSlot(slot, fight.monstersInBattle[slot], type);
+    DamageHintsGiven hints;
+    for (int slot = 0; slot < kMonsterSlots; ++slot) InitMonsterSlot(slot, fight.monstersInBattle[slot], type, hints);
     for (int slot = 1; slot < kHeroSlots; ++slot)
         CloseBubble(PartySlot(slot).SetActive(fight.heroesInBattle[slot] != nullptr));
     RefreshBattleground();
