@@ -75,27 +75,34 @@ TEST_F(Battleground, EachDamageHintShowsBesideOneMonsterAFightAndFiveTimesInAll)
     }
 }
 
-// A hint below a side monster's header lies over the party's row: it leaves the icons of every doll card in view.
-// The first line-up gives it to the right-hand monster, the second to the left-hand one.
-TEST_F(Battleground, AHintBelowASideMonsterLeavesTheDollCardsIconsInView) {
+// A damage hint leaves in view the icons of every monster's header and of every doll card. The line-ups give it to the
+// large monster, whose hint stands beside its header, and to the right-hand and the left-hand one, whose hints hang
+// over the party's row.
+TEST_F(Battleground, ADamageHintLeavesTheIconsBesideItInView) {
     Play("prepare run Dungeon_6");
-    for (const char* line_up : {"MonsterRoom Mon_6 Mon_23 Mon_31", "MonsterRoom Mon_6 Mon_1 Mon_31"}) {
+    const auto clear = [](const Rect& one, const Rect& other) {
+        return one.min.y >= other.max.y || other.min.y >= one.max.y || one.max.x <= other.min.x ||
+               other.max.x <= one.min.x;
+    };
+    for (const char* line_up :
+         {"MonsterRoom Mon_37 Mon_23 Mon_31", "MonsterRoom Mon_6 Mon_23 Mon_31", "MonsterRoom Mon_6 Mon_1 Mon_31"}) {
         SCOPED_TRACE(line_up);
         Play("set key showboss_element_hint 0");
         Stage(line_up);
         Node hint;
-        for (int slot = 1; slot < kMonsterSlots; ++slot)
+        for (int slot = 0; slot < kMonsterSlots; ++slot)
             if (const Node shown = MonsterSlot(slot).Find("Header/dmg/ElementAttackInfo"); shown.IsActive())
                 hint = shown;
         ASSERT_TRUE(hint);
         const Rect bubble = Stage::PixelRect(hint);
-        for (int slot = 1; slot < kHeroSlots; ++slot) {
-            for (const char* icon : {"frame2/career", "frame2/tag"}) {
-                const Rect drawn = Stage::PixelRect(PartySlot(slot).Find(icon));
-                EXPECT_TRUE(bubble.min.y >= drawn.max.y || bubble.max.x <= drawn.min.x || bubble.min.x >= drawn.max.x)
-                    << "doll " << slot << " " << icon << ": " << drawn.max.y - bubble.min.y << " pixels under the hint";
-            }
-        }
+        std::vector<std::pair<std::string, Node>> icons;
+        for (int slot = 0; slot < kMonsterSlots; ++slot)
+            for (const char* icon : {"Header/dmg/dmg", "Header/dmg/tag"})
+                icons.emplace_back(MonsterSlot(slot).Name() + "/" + icon, MonsterSlot(slot).Find(icon));
+        for (int slot = 1; slot < kHeroSlots; ++slot)
+            for (const char* icon : {"frame2/career", "frame2/tag"})
+                icons.emplace_back(PartySlot(slot).Name() + "/" + icon, PartySlot(slot).Find(icon));
+        for (const auto& [name, icon] : icons) EXPECT_TRUE(clear(bubble, Stage::PixelRect(icon))) << name;
     }
 }
 

@@ -52,7 +52,7 @@ constexpr float kSmallThirdY = -300;
 // From the top of a header.
 constexpr Vec2 kHintAbove{0, 148};
 constexpr Vec2 kHintBelow{0, -104};
-constexpr Vec2 kHintBeside{366, 24};
+constexpr Vec2 kHintBeside{366, 48};
 constexpr float kHintLean = 60;
 // A header is wider than its slot, to hold nine digits of health on each side of the slash. One far off to a side
 // leans to the middle, so that the icons at its ends keep the page's margin: its middle is at most this far from the
