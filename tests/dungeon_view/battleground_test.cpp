@@ -6,6 +6,7 @@
 
 #include "battle/buffs.h"
 #include "battle/skills/effects.h"
+#include "core/key_value_store.h"
 #include "dungeon/run.h"
 #include "dungeon_view/battle/fighter_anims.h"
 #include "dungeon_view/battle/time_lines.h"
@@ -52,26 +53,47 @@ TEST_F(Battleground, PlacesAndSizesEveryFormation) {
     }
 }
 
-// Three monsters of a kind hear the hint once: two bubbles of one text are never shown at once. Mon_3 is magical;
-// Mon_37, Mon_23 and Mon_31 have elements, which dreams from the fourth on give them.
-TEST_F(Battleground, EachDamageHintShowsBesideOneMonsterAFightAndFiveTimesInAll) {
+// Every monster that has a damage hint to give counts a showing, five of each kind in all, but a fight shows each
+// bubble beside the first of them in the row only. A magical monster counts the magic hint and not the element hint,
+// until the magic hint is spent. Mon_3 is magical, Mon_13 magical with an element; Mon_37, Mon_23 and Mon_31 strike
+// with bodies and have elements, which dreams from the fourth on give them.
+TEST_F(Battleground, EveryMonsterCountsItsDamageHintButAFightShowsEachBubbleOnce) {
     Play("prepare run Dungeon_6");
-    const std::pair<const char*, const char*> cases[] = {
-        {"MonsterRoom Mon_3 Mon_3 Mon_3", "MagicAttackInfo"},
-        {"MonsterRoom Mon_37 Mon_23 Mon_31", "ElementAttackInfo"},
+    struct Fight {
+        int magic_shown, element_shown;  // the counters after the fight has been set up
+        int magic_slot, element_slot;    // the slot that shows the bubble, or -1
     };
-    for (const auto& [line_up, hint] : cases) {
-        SCOPED_TRACE(line_up);
-        int in_all = 0;
-        for (int fight = 0; fight < 6; ++fight) {
-            Stage(line_up);
-            int shown = 0;
-            for (int slot = 0; slot < kMonsterSlots; ++slot)
-                shown += MonsterSlot(slot).Find(std::string("Header/dmg/") + hint).IsActive();
-            EXPECT_EQ(shown, fight < 5 ? 1 : 0) << fight;
-            in_all += shown;
+    struct Case {
+        const char* line_up;
+        int magic_before, element_before;
+        std::vector<Fight> fights;
+    };
+    const Case cases[] = {
+        {"MonsterRoom Mon_3 Mon_3 Mon_3", 0, 0, {{3, 0, 0, -1}, {5, 0, 0, -1}, {5, 0, -1, -1}}},
+        {"MonsterRoom Mon_37 Mon_23 Mon_31", 0, 0, {{0, 3, -1, 0}, {0, 5, -1, 0}, {0, 5, -1, -1}}},
+        {"MonsterRoom Mon_13 Mon_23 Mon_31", 4, 0, {{5, 2, 0, 1}, {5, 5, -1, 0}, {5, 5, -1, -1}}},
+    };
+    const auto shown_in = [](const char* bubble) {
+        int slot = -1;
+        for (int k = 0; k < kMonsterSlots; ++k) {
+            if (!MonsterSlot(k).Find(std::string("Header/dmg/") + bubble).IsActive()) continue;
+            EXPECT_EQ(slot, -1) << bubble << " beside slots " << slot << " and " << k;
+            slot = k;
         }
-        EXPECT_EQ(in_all, 5);
+        return slot;
+    };
+    for (const Case& test : cases) {
+        Play("set key showboss_magic_hint " + std::to_string(test.magic_before));
+        Play("set key showboss_element_hint " + std::to_string(test.element_before));
+        for (std::size_t fight = 0; fight < test.fights.size(); ++fight) {
+            SCOPED_TRACE(std::string(test.line_up) + ", fight " + std::to_string(fight + 1));
+            Stage(test.line_up);
+            const Fight& expected = test.fights[fight];
+            EXPECT_EQ(DataManager::Zr_GetInt_InOtherKeyValueSavePairs("showboss_magic_hint"), expected.magic_shown);
+            EXPECT_EQ(DataManager::Zr_GetInt_InOtherKeyValueSavePairs("showboss_element_hint"), expected.element_shown);
+            EXPECT_EQ(shown_in("MagicAttackInfo"), expected.magic_slot);
+            EXPECT_EQ(shown_in("ElementAttackInfo"), expected.element_slot);
+        }
     }
 }
 

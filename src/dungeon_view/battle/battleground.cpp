@@ -1,6 +1,7 @@
 #include "dungeon_view/battle/battleground.h"
 
 #include <cmath>
+#include <utility>
 
 #include "battle/action.h"
 #include "battle/action_loops.h"
@@ -72,23 +73,21 @@ void ShowRank(const Node& mark, bool is_leader, RoomType room) {
     mark.Find("elite").SetActive(room == RoomType::EliteRoom);
 }
 
-/// The damage hints that a fight has shown. A hint speaks of every monster of its kind, so one fight shows it beside
-/// one monster at most, the first in the row that has it to give.
-struct DamageHintsGiven {
+/// The damage bubbles that a fight has shown. Every monster that has a hint to give counts a showing, but a bubble
+/// speaks of every monster of its kind, so one fight shows it beside the first of them in the row only.
+struct DamageHintsShown {
     bool magic = false;
     bool element = false;
 };
 
-void ShowDamageHints(const Node& icons, const HeroInDungeon& monster, DamageHintsGiven& given) {
-    const bool magic = monster.DmgType == DamageType::Magical && !given.magic && kMagicHint.Take();
-    const bool element = !magic && monster.ele_tag != ElementTag::None && !given.element && kElementHint.Take();
-    given.magic |= magic;
-    given.element |= element;
-    icons.Find("MagicAttackInfo").Hide().SetActive(magic);
-    icons.Find("ElementAttackInfo").Hide().SetActive(element);
+void ShowDamageHints(const Node& icons, const HeroInDungeon& monster, DamageHintsShown& shown) {
+    const bool magic = monster.DmgType == DamageType::Magical && kMagicHint.Take();
+    const bool element = !magic && monster.ele_tag != ElementTag::None && kElementHint.Take();
+    icons.Find("MagicAttackInfo").Hide().SetActive(magic && !std::exchange(shown.magic, true));
+    icons.Find("ElementAttackInfo").Hide().SetActive(element && !std::exchange(shown.element, true));
 }
 
-void InitMonsterSlot(int index, const Fighter& monster, RoomType room, DamageHintsGiven& hints) {
+void InitMonsterSlot(int index, const Fighter& monster, RoomType room, DamageHintsShown& hints) {
     const Node slot = MonsterSlot(index);
     ShowRank(slot.Find("Header/icon_type"), index == 0 && HasLeader(room), room);
     if (!monster) return;
@@ -151,7 +150,7 @@ void InitBattleground(RoomType type) {
     const BattleState& fight = GameManager::battle();
     ClearPageForFight();
     ArrangeMonsterSlots(MonsterRow(), fight.monstersInBattle, type);
-    DamageHintsGiven hints;
+    DamageHintsShown hints;
     for (int slot = 0; slot < kMonsterSlots; ++slot) InitMonsterSlot(slot, fight.monstersInBattle[slot], type, hints);
     for (int slot = 1; slot < kHeroSlots; ++slot)
         CloseBubble(PartySlot(slot).SetActive(fight.heroesInBattle[slot] != nullptr));
