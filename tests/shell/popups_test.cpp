@@ -1,9 +1,12 @@
 #include "shell/popups.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
+#include "engine/gfx/bitmap.h"
 #include "engine/host/host.h"
 #include "engine/scene/stage.h"
 #include "running_shell.h"
@@ -52,6 +55,32 @@ TEST_F(PopUps, AToastWrapsALongMessageWithinTheScreen) {
     EXPECT_LE(text.max.x, screen.max.x);
     EXPECT_GT(text.Size().y, 1.5f * line);
     EXPECT_THAT(Stage::OverflowingTexts(), testing::IsEmpty());
+}
+
+// A toast can open over any window: its body hides what lies behind it, and a shadow below sets it off from a panel
+// of the same colour.
+TEST_F(PopUps, AToastHidesWhatLiesBehindItAndCastsAShadow) {
+    PopUpMessage("hello");
+    RunFrames(0.5);
+    const std::vector<Node> overlays = ToolCanvas().Children();
+    const auto toast =
+        std::ranges::find_if(overlays, [](const Node& node) { return node.Name() == "PopUpMsg" && node.IsActive(); });
+    ASSERT_NE(toast, overlays.end());
+    EXPECT_EQ(toast->Opacity(), 1);
+
+    const std::optional<Bitmap> art = Bitmap::LoadPng(Assets::Root() / "sprites" / (toast->SpritePath() + ".png"));
+    ASSERT_TRUE(art);
+    const auto alpha = [&](int x, int y) { return art->At(x, y).a; };
+    const int middle = art->width / 2;
+    int y = 0;
+    while (y < art->height && alpha(middle, y) < 255) ++y;
+    const int body_top = y;
+    while (y < art->height && alpha(middle, y) == 255) ++y;
+    const int body_foot = y;
+    ASSERT_LE(body_top, 1) << "no opaque body";
+    for (int x = 2; x < art->width - 2; ++x) EXPECT_EQ(alpha(x, (body_top + body_foot) / 2), 255) << x;
+    EXPECT_GE(art->height - body_foot, 6) << "no shadow below the body";
+    for (y = body_foot; y < art->height; ++y) EXPECT_GT(alpha(middle, y), 0) << y;
 }
 
 TEST_F(PopUps, AnInformationBodyBeginsASentence) {
