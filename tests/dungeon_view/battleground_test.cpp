@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/buffs.h"
@@ -159,6 +160,52 @@ TEST_F(Battleground, AMonsterKilledWhileWincingStaysGoneUntilItsSlotIsReused) {
     BattleAnim(monster, FighterAnim::Switch, "", TextTint::Physical);
     EXPECT_EQ(picture.GetColor(), kWhite);
     EXPECT_EQ(picture.Scale().x, 1);
+}
+
+// The widest figures of the tables: a cursed chest's guard hits for eight digits, and a monster heals a share of nine.
+TEST_F(Battleground, FloatingNumbersStayWholeOnTheScreenAllTheirWay) {
+    const auto floating = [] {
+        std::vector<Node> boxes{FindOnPage("Status/NumBox")};
+        for (int slot = 0; slot < kMonsterSlots; ++slot) boxes.push_back(MonsterSlot(slot).Find("NumBox"));
+        for (int card = 1; card < kHeroSlots; ++card) boxes.push_back(PartySlot(card).Find("NumBox"));
+        std::vector<Node> numbers;
+        for (const Node& box : boxes)
+            for (int i = 1; i < box.ChildCount(); ++i) numbers.push_back(box.Child(i));
+        return numbers;
+    };
+    for (const char* window : {"540 960", "540 1200", "720 960"}) {
+        SCOPED_TRACE(window);
+        Play(std::string("resize ") + window);
+        Stage("MonsterRoom Mon_1 Mon_0 Mon_5");
+        const BattleState& fight = GameManager::battle();
+        std::vector<Fighter> everyone = Occupants(fight.heroesInBattle);
+        for (const Fighter& unit : Occupants(fight.monstersInBattle)) everyone.push_back(unit);
+        for (const Fighter& unit : everyone) {
+            // Twice each, so that both sides of the jump come up.
+            for (int time = 0; time < 2; ++time) {
+                BattleAnim(unit, FighterAnim::Heal, "+155516900", TextTint::Heal);
+                BattleAnim(unit, FighterAnim::Hurt, "-15147000", TextTint::Physical);
+            }
+        }
+
+        Rect frame{{}, Stage::PixelSize()};
+        if (const Node bar = Stage::TryFind("MainCanvas/leftInterset"); bar.IsVisible())
+            frame.min.x = Stage::PixelRect(bar).max.x;
+        if (const Node bar = Stage::TryFind("MainCanvas/rightInterset"); bar.IsVisible())
+            frame.max.x = Stage::PixelRect(bar).min.x;
+        ASSERT_EQ(std::ssize(floating()), 4 * std::ssize(everyone));
+        std::string outside;
+        int faults = 0;
+        for (int frames = 0; !floating().empty(); ++frames) {
+            for (const Node& number : floating()) {
+                const Rect box = Stage::PixelRect(number);
+                if ((box.min.x < frame.min.x || box.max.x > frame.max.x) && ++faults <= 5)
+                    outside += fmt::format("\n  {} at frame {}: {} to {}", number.Path(), frames, box.min.x, box.max.x);
+            }
+            driver.Wait(1.0 / 60);
+        }
+        EXPECT_EQ(faults, 0) << "the screen runs from " << frame.min.x << " to " << frame.max.x << outside;
+    }
 }
 
 TEST_F(Battleground, BuffsOfOneKindMergeAndLeaveWithTheirMonster) {

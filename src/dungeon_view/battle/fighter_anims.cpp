@@ -1,6 +1,7 @@
 #include "dungeon_view/battle/fighter_anims.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/hex_color.h"
 #include "dungeon/run.h"
@@ -10,7 +11,10 @@
 #include "dungeon_view/screen/doll_cards.h"
 #include "engine/base/format.h"
 #include "engine/base/visual_chance.h"
+#include "engine/scene/stage.h"
 #include "engine/widgets/animator.h"
+#include "engine/widgets/text.h"
+#include "shell/canvases.h"
 #include "shell/effects/effects.h"
 #include "shell/window_parts.h"
 
@@ -43,6 +47,12 @@ constexpr float kNumberJumpWidth = 200;
 constexpr float kNumberJumpHeight = 100;
 constexpr float kNumberFall = -100;
 constexpr float kNumberFadeSeconds = 0.5f;
+// What numbers keep clear of at the screen's edges, where a wide window's side bars reach a little into it.
+constexpr float kNumberMargin = 20;
+// How far a fighter's place may grow about its middle while a number floats over it: a doll's card flinches and the
+// hero's panel is punched, and the numbers on them grow with them.
+constexpr float kCardSwell = 1 + kFlinchStrength;
+constexpr float kPanelSwell = 1 + kLightPunch;
 
 Tween Punch(const Node& node, Vec2 amount) { return node.CompleteTweens().PunchScale(amount, kPunchSeconds, 1, 0); }
 Tween Punch(const Node& node, float amount) { return Punch(node, {amount, amount}); }
@@ -112,12 +122,76 @@ void WriteNumber(const Node& label, const std::string& number, TextTint tint) {
     label.Find("M_ATK").SetActive(tint == TextTint::Magical);
 }
 
-void FloatNumber(const Node& box, const std::string& number, TextTint tint) {
-    const Node label = AddEntry(box);
-    WriteNumber(label, number, tint);
-    label.PunchScale(kNumberPunch, kNumberJumpSeconds, 1, 1);
+// The way of a floating number across the screen, in window pixels.
+struct Flight {
+    float scale = 1;   // at rest
+    float middle = 0;  // at rest, where it starts
+    float start = 0;   // of the point that it grows about
+    float landing = 0;
+};
 
-    const Vec2 landing{VisualChance(0, 1) > 0.5f ? kNumberJumpWidth : -kNumberJumpWidth, 0};
+// A number `width` wide at rest and centred on `centre` jumps `jump` to the side drawn, growing by kNumberPunch on
+// the way, and keeps between `left` and `right` all along: a long one is drawn smaller, one near an edge jumps to
+// the other side or stands inward, and one that would grow past an edge grows away from it.
+Flight PlanFlight(float centre, float width, float jump, bool rightwards, float left, float right) {
+    Flight flight;
+    flight.scale = std::clamp((right - left - jump) / (width * (1 + kNumberPunch)), 0.f, 1.f);
+    const float rest = width * flight.scale;
+    // How far what it covers at rest, from its start to its landing, must move to lie on the screen.
+    const auto inward = [&](bool to_right) {
+        const float low = centre - rest / 2 - (to_right ? 0 : jump);
+        const float high = low + rest + jump;
+        return low < left ? left - low : high > right ? right - high : 0.f;
+    };
+    if (std::abs(inward(!rightwards)) < std::abs(inward(rightwards))) rightwards = !rightwards;
+    flight.middle = centre + inward(rightwards);
+    const float low = flight.middle - rest / 2 - (rightwards ? 0 : jump);
+    const float high = low + rest + jump;
+    // The share of its width that it grows about, as near its middle as the edges allow.
+    float pivot = 0.5f;
+    if (const float growth = rest * kNumberPunch; growth > 0)
+        pivot = std::max(1 - (right - high) / growth, std::min(pivot, (low - left) / growth));
+    flight.start = flight.middle + (pivot - 0.5f) * rest;
+    flight.landing = flight.start + (rightwards ? jump : -jump);
+    return flight;
+}
+
+// The outline of the digits reaches beyond their box.
+float InkBeyondBox(const Node& label) {
+    float reach = 0;
+    for (const char* part : {"Num", "Word"}) {
+        const TextStyle& style = label.Find(part).Get<Text>().Style();
+        if (label.Find(part).IsActive()) reach = std::max(reach, style.outline * style.size);
+    }
+    return reach;
+}
+
+// The number stays whole between the screen's edges, or a wide window's side bars, also while the place that it
+// floats over grows by `swell`.
+void FloatNumber(const Node& place, const std::string& number, TextTint tint, float swell) {
+    const Node label = AddEntry(place.Find("NumBox"));
+    WriteNumber(label, number, tint);
+
+    const Rect box = Stage::PixelRect(label);
+    const float pixels_per_unit = box.Width() / label.Size().x;
+    const float ink = InkBeyondBox(label) * pixels_per_unit;
+    // Growing about its middle, the place takes the number out by as much as it takes the screen's edges in.
+    const Rect frame = Stage::PixelRect(MainCanvas().Find("AdjustFrame"));
+    const float margin = kNumberMargin * Stage::PixelsPerUnit();
+    const float middle = Stage::PixelRect(place).Center().x;
+    const float left = middle + (frame.min.x + margin - middle) / swell;
+    const float right = middle + (frame.max.x - margin - middle) / swell;
+    const Flight flight = PlanFlight(box.Center().x, box.Width() + 2 * ink, kNumberJumpWidth * pixels_per_unit,
+                                     VisualChance(0, 1) > 0.5f, left, right);
+    const float pivot = 0.5f + (flight.start - flight.middle) / (box.Width() * flight.scale);
+    label.SetPivot({pivot, 0.5f}).SetScale(flight.scale);
+    const Rect placed = Stage::PixelRect(label);
+    const float start =
+        label.AnchoredPosition().x + (flight.start - (placed.min.x + pivot * placed.Width())) / pixels_per_unit;
+    label.SetAnchoredPosition({start, 0});
+    label.PunchScale(kNumberPunch * flight.scale, kNumberJumpSeconds, 1, 1);
+
+    const Vec2 landing{start + (flight.landing - flight.start) / pixels_per_unit, 0};
     label.JumpAnchor(landing, kNumberJumpHeight, 1, kNumberJumpSeconds).OnComplete([label] {
         label.TweenAnchorY(kNumberFall, kNumberFadeSeconds).OnComplete([label] { label.Destroy(); });
     });
@@ -162,19 +236,22 @@ void BattleAnim(const Fighter& actor, FighterAnim anim, const std::string& numbe
     if (!actor) return;
     const BattleState& fight = GameManager::battle();
     Node place;
+    float swell = 1;
     // A blessing can heal the hero before any fight has filled the slots.
     if (actor == DungeonManager::data().hero) {
         place = FindOnPage("Status").CompleteTweens();
+        swell = kPanelSwell;
         AnimateHero(place, anim);
     } else if (const int card = SlotOf(fight.heroesInBattle, actor); card != kNoSlot) {
         place = PartySlot(card).CompleteTweens();
+        swell = kCardSwell;
         AnimateDoll(place, anim);
     } else if (const int slot = SlotOf(fight.monstersInBattle, actor); slot != kNoSlot) {
         place = MonsterSlot(slot).Show().CompleteTweens();
         if (anim == Switch) ShowNewcomer(place, *actor);
         AnimateMonster(place, anim);
     }
-    if (place && !number.empty()) FloatNumber(place.Find("NumBox"), number, tint);
+    if (place && !number.empty()) FloatNumber(place, number, tint, swell);
 }
 
 }  // namespace ViewDungeon
