@@ -20,11 +20,11 @@ void StopShake(const Fighter& unit, ShakeCause cause) {
     if (slot != kNoSlot) Port<BattleView>().StopShake(slot, cause);
 }
 
-// A raise gives back what it gave. A buff saved before that was kept knows only its points, and takes back what
-// they are worth.
-void EndRaise(HeroInDungeon& unit, const Buff& buff, auto take_back_points) {
+// A raise gives back what it gave. A buff saved before that was kept knows only its `num`, and takes back what
+// that is worth.
+void EndRaise(HeroInDungeon& unit, const Buff& buff, auto take_back_num) {
     if (buff.gains.empty()) {
-        take_back_points();
+        take_back_num();
     } else {
         Battle_TakeBackGains(unit, buff.gains);
     }
@@ -44,14 +44,16 @@ void Expire(const Fighter& unit, const Buff& buff) {
         }
         case WeaponAttr: EndRaise(*unit, buff, [&] { Battle_ChangeWeaponAttrs(*unit, -buff.num); }); break;
         case DefInc:
-            unit->P_DEF /= buff.num;
-            unit->M_DEF /= buff.num;
+            EndRaise(*unit, buff, [&] {
+                unit->P_DEF /= buff.num;
+                unit->M_DEF /= buff.num;
+            });
             break;
         case Shield:
             unit->H_maxShe -= buff.num;
             unit->SHE = std::min(unit->SHE, unit->H_maxShe);
             break;
-        case DodgeInc: unit->DOG_R -= buff.num; break;
+        case DodgeInc: EndRaise(*unit, buff, [&] { unit->DOG_R -= buff.num; }); break;
         case SpeInc: unit->SPE -= buff.num; break;
         case PDefDec: unit->P_DEF += buff.num; break;
         case MDefDec: unit->M_DEF += buff.num; break;
@@ -108,9 +110,13 @@ Ref<Buff> AddHiddenBuff(HeroInDungeon& unit, std::string_view name, BuffType kin
 }
 
 void AddDefenceBuff(HeroInDungeon& unit, std::string_view name, int rounds, double factor) {
-    AddBuff(unit, name, BuffType::DefInc, rounds, factor);
+    const Ref<Buff> buff = AddBuff(unit, name, BuffType::DefInc, rounds, factor);
+    // What the factor adds is kept: a cut of a defence in between must not change what the end takes back.
+    const double physical = unit.P_DEF;
+    const double magical = unit.M_DEF;
     unit.P_DEF *= factor;
     unit.M_DEF *= factor;
+    buff->gains = GainsOf({{StatType::P_DEF, unit.P_DEF - physical}, {StatType::M_DEF, unit.M_DEF - magical}});
 }
 
 bool LosesTurn(const Fighter& unit) { return unit->GetBuffWithID(BuffType::Stun) || IsSinging(unit); }

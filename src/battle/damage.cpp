@@ -203,6 +203,12 @@ void Battle_TakeBackGains(HeroInDungeon& unit, const StatGains& gains) {
     }
 }
 
+StatGains GainsOf(std::initializer_list<std::pair<StatType, double>> moves) {
+    StatGains gains(EnumCount<StatType>());
+    for (const auto& [stat, move] : moves) gains[static_cast<size_t>(stat)] = move;
+    return gains;
+}
+
 void Battle_SkillCost(const Ref<Skill>& skill, const Fighter& giver) {
     if (!skill) return;
     const std::string id = EnumName(skill->id);

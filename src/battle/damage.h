@@ -1,6 +1,8 @@
 // The arithmetic of a fight: attack values, and changes of health, mana and attributes.
 #pragma once
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "battle/battle_state.h"
@@ -30,7 +32,7 @@ double Battle_ChangeHP(const Fighter& taker, double amount, DamageType type = Da
 /// Returns the amount, rounded down.
 double Battle_ChangeMP(HeroInDungeon& taker, double amount);
 
-/// How far an attribute change moved each statistic, by StatType.
+/// How far a change moved each statistic, by StatType, so that it can be taken back.
 using StatGains = std::vector<double>;
 
 /// Moves the combat statistics by what so many points of an attribute are worth to them, without the base a figure
@@ -41,6 +43,8 @@ StatGains Battle_ChangeAttr(HeroInDungeon& unit, AttrType attribute, double poin
 StatGains Battle_ChangeWeaponAttrs(HeroInDungeon& unit, double factor);
 /// Moves each statistic back by what a change gave it.
 void Battle_TakeBackGains(HeroInDungeon& unit, const StatGains& gains);
+/// The record of a change made to a few statistics directly: each of them and how far it moved.
+StatGains GainsOf(std::initializer_list<std::pair<StatType, double>> moves);
 
 /// Starts the cooldown and pays the mana, a doll's fuel, and the scroll of a skill that the hero does not know.
 void Battle_SkillCost(const Ref<Skill>& skill, const Fighter& giver);

@@ -95,8 +95,12 @@ private:
         ShowAnim(giver_, FighterAnim::Attack);
         ShowText(taker_, Language::Get("bat_msg_miss"));
         if (taker_->CheckBless("Bless_DodgeCombo") && taker_->DOG_R < kDodgeComboLimit) {
-            AddBuff(*taker_, Language::Get("Bless_DodgeCombo"), BuffType::DodgeInc, kDodgeComboRounds, kDodgeComboStep);
-            taker_->DOG_R = std::min(taker_->DOG_R + kDodgeComboStep, kDodgeComboLimit);
+            const Ref<Buff> combo = AddBuff(*taker_, Language::Get("Bless_DodgeCombo"), BuffType::DodgeInc,
+                                            kDodgeComboRounds, kDodgeComboStep);
+            // Near the limit the step is cut short, and only what it added is taken off again.
+            const double before = taker_->DOG_R;
+            taker_->DOG_R = std::min(before + kDodgeComboStep, kDodgeComboLimit);
+            combo->gains = GainsOf({{StatType::DOG_R, taker_->DOG_R - before}});
         }
     }
 

@@ -85,7 +85,12 @@ TEST_F(Damage, LuckIsRolledAgainstPercentages) {
     Hit(foe, hero, 100);
     Hit(foe, hero, 100);
     EXPECT_EQ(hero->DOG_R, 90);
-    EXPECT_EQ(hero->buffList.size(), 1u);
+    ASSERT_EQ(hero->buffList.size(), 1u);
+    EXPECT_EQ(hero->buffList[0]->num, 10);
+    // The step was cut to 5 at the limit, and only that comes off when it ends.
+    for (int round = 0; round < 4; ++round) Battle_BuffCheckout(hero);
+    EXPECT_THAT(hero->buffList, testing::IsEmpty());
+    EXPECT_EQ(hero->DOG_R, 85);
 }
 
 // Nothing reseeds the generator from the clock, so the blows and aims of a single moment are not all alike.

@@ -159,6 +159,28 @@ TEST_F(Skills, BuffsChangeStatisticsAtOnce) {
     EXPECT_NEAR(doll->SPE, 120, 1e-9);
 }
 
+// A defence potion multiplies, a monster's curse cuts an amount: whichever comes first and whichever ends first,
+// each gives back what it changed.
+TEST_F(Skills, DefenceRaisedAndCutComesBack) {
+    for (const bool cut_first : {true, false}) {
+        SCOPED_TRACE(cut_first ? "cut first" : "raised first");
+        hero->buffList.clear();
+        hero->P_DEF = 100;
+        hero->M_DEF = 40;
+        const auto cut = [this] {
+            Cast(foe, Skill_WeakPhDef, hero);
+            Cast(foe, Skill_WeakMegDef, hero);
+        };
+        if (cut_first) cut();
+        AddDefenceBuff(*hero, "", 4, 1.5);
+        if (!cut_first) cut();
+        RunOutBuffs(hero);
+        EXPECT_THAT(hero->buffList, testing::IsEmpty());
+        EXPECT_DOUBLE_EQ(hero->P_DEF, 100);
+        EXPECT_DOUBLE_EQ(hero->M_DEF, 40);
+    }
+}
+
 TEST_F(Skills, AHiddenBuffDoesNotLendItsNameToAShownOne) {
     Cast(hero, Skill_AllAttr150);
     Cast(hero, Skill_Vit100);
@@ -246,6 +268,64 @@ TEST_F(AttributeRaises, EveryStatisticIsWhatItWasOnceTheyEnd) {
     }
 }
 
+// The run's points are 100 in every attribute.
+TEST_F(AttributeRaises, EachRaisesItsAttributeByItsShareForItsRounds) {
+    const auto weapon = New<Equipment>("Equip_0");
+    weapon->E_AttributeList = {{"dex", AttrType::DEX, 7, "1-20"}, {"luc", AttrType::LUC, 9, "1-20"}};
+    DungeonManager::data().D_equipOnBody[1] = weapon;
+    Attributes worn{};
+    for (const Attr& line : EquipManager::GetAttrList(*weapon)) worn[static_cast<size_t>(line.id)] += line.num;
+    const auto times = [](Attributes points, double factor) {
+        for (double& point : points) point *= factor;
+        return points;
+    };
+    const auto only = [](AttrType attribute, double points) {
+        Attributes all{};
+        all[static_cast<size_t>(attribute)] = points;
+        return all;
+    };
+    using enum AttrType;
+    struct Case {
+        SkillType skill;
+        int rounds;
+        Attributes at_level_1, at_level_5;
+    };
+    const Case cases[] = {
+        {Skill_Vit100, 6, only(VIT, 100), only(VIT, 180)},
+        {Skill_Dex100, 4, only(DEX, 100), only(DEX, 180)},
+        {Skill_Dex200, 3, only(DEX, 200), only(DEX, 280)},
+        {Skill_Spi100, 6, only(SPI, 100), only(SPI, 180)},
+        {Skill_Spi400, 5, only(SPI, 400), only(SPI, 600)},
+        {Skill_SpiMP, 6, only(SPI, 100), only(SPI, 180)},
+        {Skill_StrCD, 5, only(VIT, 100), only(VIT, 180)},
+        {Skill_HelHP, 6, only(HEL, 100), only(HEL, 180)},
+        {Skill_AllAttr150, 4, {150, 150, 150, 150, 150}, {310, 310, 310, 310, 310}},
+        {Skill_WeaponHeat, 4, times(worn, 2), times(worn, 4)},
+        {Skill_TempShield2, 4, only(HEL, 100), only(HEL, 300)},
+    };
+    const HeroInDungeon start = *hero;
+    for (const auto& [skill, rounds, at_level_1, at_level_5] : cases) {
+        for (const int level : {1, 5}) {
+            SCOPED_TRACE(testing::Message() << EnumName(skill) << " at level " << level);
+            *hero = start;
+            Use(hero, skill, level, nullptr);
+            const Attributes& points = level == 1 ? at_level_1 : at_level_5;
+            for (size_t i = 0; i < std::size(kStatistics); ++i) {
+                const auto& [name, stat] = kStatistics[i];
+                const auto type = static_cast<StatType>(i);
+                const bool moves = type != StatType::Max_HP && type != StatType::Max_MP;
+                const double share = moves ? DataManager::GetStatusShare(type, points) : 0;
+                EXPECT_NEAR(*hero.*stat, start.*stat + share, 1e-9) << name;
+            }
+            for (int round = 1; round < rounds; ++round) Battle_BuffCheckout(hero);
+            EXPECT_GT(hero->M_ATK, start.M_ATK + 1);
+            Battle_BuffCheckout(hero);
+            EXPECT_THAT(hero->buffList, testing::IsEmpty());
+            EXPECT_DOUBLE_EQ(hero->M_ATK, start.M_ATK);
+        }
+    }
+}
+
 TEST_F(AttributeRaises, ChancesStopAtTheirBoundAndComeBackFromIt) {
     DungeonManager::data().D_DEX = 20000;
     hero->CRI_R = 104.5;  // above the bound already, as the gambler's dodge may be
@@ -268,7 +348,8 @@ TEST_F(AttributeRaises, ChancesStopAtTheirBoundAndComeBackFromIt) {
 TEST_F(AttributeRaises, ABuffSavedBeforeItsGainsWereKeptGivesBackItsPoints) {
     const HeroInDungeon start = *hero;
     Use(hero, Skill_Vit100, 3, nullptr);
-    hero->GetBuffWithID(VitInc)->gains.clear();
+    AddDefenceBuff(*hero, "", 2, 1.5);
+    for (const Ref<Buff>& buff : hero->buffList) buff->gains.clear();
     RunOutBuffs(hero);
     for (const auto& [name, stat] : kStatistics) EXPECT_NEAR(*hero.*stat, start.*stat, 1e-12) << name;
 }
