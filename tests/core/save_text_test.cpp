@@ -108,6 +108,8 @@ TEST(SaveText, FieldsMayComeAndGoAndBadValuesReadAsZero) {
     EXPECT_EQ(hero->Level, 0);
     EXPECT_EQ(hero->TalentPoint, 4);
     EXPECT_TRUE(ReadSaveStr<Item>("Pin@F1:tRUE@E1:")->Pin);
+    // A list that an older version does not know is passed over whole.
+    EXPECT_EQ(ReadSaveStr<HeroData>("gone@F1:1@E2:2@E2:@E1:Level@F1:3@E1:")->Level, 3);
 }
 
 TEST(SaveText, BrokenStructureAndInvariantsAreDamage) {
@@ -119,6 +121,16 @@ TEST(SaveText, BrokenStructureAndInvariantsAreDamage) {
     }
     EXPECT_TRUE(ReadSaveStr<DataManager::Data>("unlockArea@F1:1@E2:@E1:"));
     EXPECT_FALSE(ReadSaveStr<DataManager::Data>(""));
+
+    // An attribute line names one of the five attributes; a buff keeps what it moved for every statistic or none.
+    EXPECT_TRUE(ReadSaveStr<Attr>("id@F1:4@E1:"));
+    EXPECT_FALSE(ReadSaveStr<Attr>("id@F1:5@E1:"));
+    EXPECT_FALSE(ReadSaveStr<Attr>("id@F1:-1@E1:"));
+    EXPECT_TRUE(ReadSaveStr<Buff>("gains@F1:@N:@E1:"));
+    std::string every_statistic;
+    for (int stat = 0; stat < EnumCount<StatType>(); ++stat) every_statistic += "0.5@E2:";
+    EXPECT_TRUE(ReadSaveStr<Buff>("gains@F1:" + every_statistic + "@E1:"));
+    EXPECT_FALSE(ReadSaveStr<Buff>("gains@F1:0.5@E2:0.5@E2:@E1:"));
 }
 
 // The scramble as the format defines it, on real UTF-16 units.

@@ -21,6 +21,9 @@ struct Attr {
 
     SAVED_FIELDS(name, id, num, range);
 
+    // The line's attribute indexes the five attributes.
+    bool IsSound() const { return static_cast<int>(id) >= 0 && static_cast<int>(id) < EnumCount<AttrType>(); }
+
     // Whether this is one of the five lines that stand for the piece's runestones instead of a roll.
     bool IsRunestoneLine() const;
 };
