@@ -76,6 +76,28 @@ TEST(HeroStats, AShareOfPointsHasNoBaseAndNoBound) {
         CurHero().HeroClass = hero_class;
         EXPECT_NEAR(GetStatusShare(stat, {1, 10, 100, 1000, 20000}), value * 1.1, 1e-9) << hero_class << EnumName(stat);
     }
+
+    // At star 3, with the knacks of the mage (level 4) and of the runner (level 2), which no other class has.
+    CurHero().Star = 3;
+    Learn(SkillType::Skill_MAttack, 4);
+    Learn(SkillType::Skill_Speed, 2);
+    for (const auto [hero_class, stat, value] : {Case{1, M_ATK, 308.36},
+                                                 {1, CRI, 1.25073},
+                                                 {4, SPE, 819.39},
+                                                 {4, CRI, 0.07345},
+                                                 {4, CRI_R, 13.52},
+                                                 {2, SPE, 382.2},
+                                                 {6, SPE, 351},
+                                                 {6, DOG_R, 15.6},
+                                                 {7, CRI, 0.36556},
+                                                 {7, M_ATK, 258.96},
+                                                 {8, CRI, 0.47073},
+                                                 {8, SPE, 651.3}}) {
+        CurHero().HeroClass = hero_class;
+        EXPECT_NEAR(GetStatusShare(stat, {3, 7, 50, 200, 40}), value, 1e-9) << hero_class << EnumName(stat);
+    }
+    CurHero().HeroClass = 1;
+    EXPECT_NEAR(GetStatusNum(CRI, {3, 7, 50, 200, 40}), 3.20073, 1e-9);
 }
 
 TEST(HeroStats, BonusesApplyInOrder) {
