@@ -8,15 +8,26 @@
 #include "battle/buffs.h"
 #include "battle/skills/effects.h"
 #include "core/key_value_store.h"
+#include "core/notices.h"
 #include "dungeon/run.h"
+#include "dungeon_view/battle/choice/battle_bag.h"
+#include "dungeon_view/battle/choice/skill_menus.h"
 #include "dungeon_view/battle/fighter_anims.h"
+#include "dungeon_view/battle/quick_items.h"
 #include "dungeon_view/battle/time_lines.h"
 #include "dungeon_view/dungeon_screen.h"
+#include "dungeon_view/panels/bag/equip_change.h"
+#include "dungeon_view/panels/bag/hero_status.h"
 #include "dungeon_view/screen/buff_displays.h"
+#include "dungeon_view/screen/dialogs/run_settings.h"
 #include "dungeon_view/screen/doll_cards.h"
 #include "dungeon_view/screen/page.h"
+#include "dungeon_view/screen/sanity.h"
 #include "engine/scene/stage.h"
+#include "items/windows/equip_lists.h"
+#include "shell/canvases.h"
 #include "shell/effects/effects.h"
+#include "support/scene.h"
 #include "support/screen_fight.h"
 
 namespace {
@@ -126,6 +137,104 @@ TEST_F(Battleground, ADamageHintLeavesTheIconsBesideItInView) {
             for (const char* icon : {"frame2/career", "frame2/tag"})
                 icons.emplace_back(PartySlot(slot).Name() + "/" + icon, PartySlot(slot).Find(icon));
         for (const auto& [name, icon] : icons) EXPECT_TRUE(clear(bubble, Stage::PixelRect(icon))) << name;
+    }
+}
+
+// Where in a frame's drawing the node's own picture or text comes: the last item that fills its box, or -1.
+std::ptrdiff_t DrawnAt(const DrawList& frame, const Node& node) {
+    const Rect box = Stage::PixelRect(node);
+    const auto near = [](Vec2 one, Vec2 other) { return std::abs(one.x - other.x) + std::abs(one.y - other.y) < 1; };
+    for (auto i = std::ssize(frame) - 1; i >= 0; --i) {
+        const Rect drawn = frame[i].transform.Bounds(frame[i].rect);
+        if (near(drawn.min, box.min) && near(drawn.max, box.max)) return i;
+    }
+    return -1;
+}
+
+// A page or window that the player opens mid-fight lies over all that the fight floats above its page: the numbers,
+// the words of a status, the damage hints and the light of a heal. One opened from another lies over that one, and the
+// shell's toasts over both.
+TEST_F(Battleground, WindowsOpenedInAFightLieOverItsFloatingWords) {
+    Play("prepare run Dungeon_6");
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        const char* window;
+        const char* over;  // a part of the window that it opens from, if any
+    };
+    const Case cases[] = {
+        {"the battle bag", OpenBagOnBattle, "DunItemWindow/Plate", nullptr},
+        {"the hero's page", [] { ShowHeroStatusInDungeon({}); }, "HeroStatus/Backdrop", nullptr},
+        {"the hero's page from the bag",
+         [] {
+             OpenBagOnBattle();
+             ShowHeroStatusInDungeon(OpenBagOnBattle);
+         },
+         "HeroStatus/Backdrop", "DunItemWindow/Plate"},
+        {"the quick items from the bag",
+         [] {
+             OpenBagOnBattle();
+             SelectQuickItem(OpenBagOnBattle);
+         },
+         "QuickItemWindow/Plate", "DunItemWindow/Plate"},
+        {"a piece to wear from the hero's page",
+         [] {
+             ShowHeroStatusInDungeon({});
+             Equip_change(0, {});
+         },
+         "ChangeEquip/Backdrop", "HeroStatus/Frame/Plate"},
+        {"the filter over the pieces",
+         [] {
+             Equip_change(0, {});
+             Equip_filter_panel({});
+         },
+         "filter_panel/Plate", "ChangeEquip/basicinfo/before"},
+        {"the skill list", [] { Setup_skill_list({}); }, "DungeonPage/Skill_list/Plate", nullptr},
+        {"the settings", OpenBattleSetting, "DungeonPage/SettingWindow/Content/Plate", nullptr},
+        {"the sanity trades", OpenExchangePanel, "DungeonPage/exchangePanel/Plate", nullptr},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Play("set key showboss_element_hint 0");
+        Stage("MonsterRoom Mon_37 Mon_23 Mon_31");
+        const BattleState& fight = GameManager::battle();
+        BattleAnim(fight.heroesInBattle[0], FighterAnim::Heal, "+1234", TextTint::Heal);
+        BattleAnim(fight.heroesInBattle[1], FighterAnim::Hurt, "-567", TextTint::Physical);
+        BattleAnim(fight.monstersInBattle[0], FighterAnim::None, "Slowed", TextTint::Magical);
+        std::vector<Node> floating{MonsterSlot(0).Find("Header/dmg/ElementAttackInfo")};
+        for (const Node& box :
+             {FindOnPage("Status/NumBox"), PartySlot(1).Find("NumBox"), MonsterSlot(0).Find("NumBox")})
+            for (int i = 1; i < box.ChildCount(); ++i)
+                floating.push_back(box.Child(i).Find(box.Child(i).Find("Word").IsActive() ? "Word" : "Num/Face"));
+        ASSERT_EQ(floating.size(), 4u);
+        ASSERT_TRUE(floating[0].IsVisible());
+        // The light of the heal.
+        for (const Node& effect : MainCanvas().Find("EffectPanel").Children())
+            if (effect.IsActive()) floating.push_back(effect);
+        ASSERT_EQ(floating.size(), 5u);
+
+        test.open();
+        ViewManager::PopUpMessage("Slowed");
+        driver.Wait(0.1);
+        const DrawList frame = DrawFrame();
+        const std::ptrdiff_t window = DrawnAt(frame, FindWindow(test.window));
+        ASSERT_GE(window, 0);
+        for (const Node& words : floating) {
+            const std::ptrdiff_t drawn = DrawnAt(frame, words);
+            EXPECT_GE(drawn, 0) << words.Path();
+            EXPECT_LT(drawn, window) << words.Path();
+        }
+        if (test.over) {
+            const std::ptrdiff_t under = DrawnAt(frame, FindWindow(test.over));
+            EXPECT_GE(under, 0);
+            EXPECT_LT(under, window);
+        }
+        const Node toast = ToolCanvas().Child(ToolCanvas().ChildCount() - 1);
+        EXPECT_GT(DrawnAt(frame, toast), window);
+
+        for (const char* open : {"DunItemWindow", "HeroStatus", "QuickItemWindow", "ChangeEquip", "filter_panel",
+                                 "DungeonPage/Skill_list", "DungeonPage/SettingWindow", "DungeonPage/exchangePanel"})
+            FindWindow(open).Hide();
     }
 }
 
