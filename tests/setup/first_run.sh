@@ -23,10 +23,15 @@ cat >"$scratch/bin/dpkg-query" <<'SCRIPT'
 #!/bin/sh
 echo not-installed
 SCRIPT
-# As apt-get prints it with its status lines on standard output: the first download status comes before the sizes.
+# As apt-get prints it with its status lines on standard output: the first download status comes before the sizes,
+# and its notes on standard error come between the download and the unpacking.
 cat >"$scratch/bin/apt-get" <<'SCRIPT'
 #!/bin/sh
 [ "$1" = update ] && exit 0
+if read -r line; then
+  echo "apt-get was handed the terminal, and read: $line" >&2
+  exit 100
+fi
 cat <<'APT'
 Reading package lists...
 dlstatus:1:0.0000:Retrieving file 1 of 694
@@ -36,6 +41,10 @@ After this operation, 1067 MB of additional disk space will be used.
 Get:1 http://deb.example/debian bookworm/main amd64 cmake amd64 3.25.1-1 [5,600 kB]
 dlstatus:120:34.5000:Retrieving file 120 of 694
 dlstatus:694:100.0000:Retrieving file 694 of 694
+APT
+echo "debconf: delaying package configuration, since apt-utils is not installed" >&2
+echo "N: Download is performed unsandboxed as root, as the file could not be accessed by user '_apt'." >&2
+cat <<'APT'
 pmstatus:dpkg-exec:0.0000:Running dpkg
 Preparing to unpack .../cmake_3.25.1-1_amd64.deb ...
 pmstatus:cmake:57.2000:Unpacking cmake (amd64)
@@ -50,15 +59,17 @@ printf '#!/bin/sh\nexec "$@"\n' >"$scratch/bin/sudo"
 chmod +x "$scratch"/bin/* "$scratch/setup/fetch-icons"
 export PATH=$scratch/bin:$PATH
 
-# Installing shows apt's sizes and how far it has come, and keeps dpkg's lines back unless it fails.
-if ! out=$("$scratch/setup/setup" 2>&1); then
+# Installing shows apt's sizes and how far it has come, each phase on a line of its own with apt's notes between them,
+# and keeps dpkg's lines and debconf's back unless it fails. Apt is not handed the terminal: the user is asked nothing.
+if ! out=$("$scratch/setup/setup" 2>&1 <<<"y"); then
   fail "setup failed with a working apt: $out"
 fi
 for expected in "some 700 packages" "about 2.5 GB" "  Need to get 210 MB of archives." \
-  "  Downloading: 30% 100%" "  Unpacking and setting up: 50% 90%" "Installed them."; do
+  $'\n  Downloading: 30% 100%\nN: Download is performed unsandboxed' $'\n  Unpacking and setting up: 50% 90%\n' \
+  "Installed them."; do
   [[ $out == *"$expected"* ]] || fail "expected \"$expected\" in: $out"
 done
-[[ $out != *"Preparing to unpack"* ]] || fail "dpkg's lines shown though the install went well: $out"
+[[ $out != *"Preparing to unpack"* && $out != *debconf* ]] || fail "dpkg's lines shown though the install went well: $out"
 if out=$(APT_FAILS=1 "$scratch/setup/setup" 2>&1); then
   fail "setup passed, though apt failed: $out"
 fi
