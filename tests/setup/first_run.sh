@@ -19,9 +19,13 @@ cat >"$scratch/bin/npm" <<'SCRIPT'
 printf '%b' "$NPM_SAYS" >&2
 exit 1
 SCRIPT
+# Nothing is installed, or, with $ONLY_MISSING, all but the packages that it names.
 cat >"$scratch/bin/dpkg-query" <<'SCRIPT'
 #!/bin/sh
-echo not-installed
+case " ${ONLY_MISSING-$3} " in
+  *" $3 "*) echo not-installed ;;
+  *) echo installed ;;
+esac
 SCRIPT
 # As apt-get prints it with its status lines on standard output: the first download status comes before the sizes,
 # and its notes on standard error come between the download and the unpacking.
@@ -76,6 +80,13 @@ fi
 for expected in "returned an error code" "Preparing to unpack" "Installing the packages failed."; do
   [[ $out == *"$expected"* ]] || fail "expected \"$expected\" once apt failed, in: $out"
 done
+# A later run that adds what the tests need does not speak of a first run's 700 packages.
+if ! out=$(ONLY_MISSING="xvfb netpbm" "$scratch/setup/setup" --tests 2>&1); then
+  fail "setup failed with a working apt, adding the tests' packages: $out"
+fi
+[[ $out == *"Installing: xvfb netpbm"* || $out == *"Installing with sudo: xvfb netpbm"* ]] ||
+  fail "expected only the tests' packages to be installed, in: $out"
+[[ $out != *"700 packages"* && $out == *"Installed them."* ]] || fail "a later run told as a first: $out"
 
 # When npm fails, its own reason is passed on in one line, and the advice fits the reason.
 npm_fails() {
