@@ -1,6 +1,9 @@
 #include "home/dream_map.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <variant>
 
 #include "core/game_data.h"
 #include "core/player_data.h"
@@ -76,6 +79,47 @@ TEST_F(DreamMap, TheDreamPageFillsEveryShapeOfScreen) {
         EXPECT_NEAR(shape[0], drawn_for[0], 1) << pixels.y;
         EXPECT_NEAR(shape[1], drawn_for[1], 1) << pixels.y;
         EXPECT_NEAR(shape[2], drawn_for[2] + taller, 1) << pixels.y;
+    }
+}
+
+// The dream's picture is a room of its region, in its own shape. On every shape it covers its frame and shows the lamps
+// of the back wall below the dream's name; on a tall screen, where the frame has room, the props at the sides of the
+// floor stand clear above the title and the buttons laid over the picture, rather than half behind them.
+TEST_F(DreamMap, TheDreamsPictureShowsItsRoomClearOfWhatLiesOverIt) {
+    Arrive();
+    PresentDreamMapENV();
+    // Rows of the room, as shares of the picture's height from its top.
+    constexpr float kLampsFoot = 0.40f;
+    constexpr float kFloorPropsTop = 0.54f;
+    constexpr float kFloorPropsFoot = 0.67f;
+    for (const char* id : {"Dungeon_0", "Dungeon_30"}) {
+        for (const Vec2 pixels : {Vec2{1080, 1920}, Vec2{540, 1200}, Vec2{720, 960}}) {
+            SCOPED_TRACE(std::string(id) + " at " + std::to_string(static_cast<int>(pixels.y)));
+            Stage::Resize(pixels);
+            OpenDreamDetail(id);
+            RunFrames(1);
+            const std::string sprite = Part("DreamDetail/frame/mask/Image").SpritePath();
+            // The map's token of the dream shows the same picture, beneath the page.
+            const DrawList list = DrawFrame();
+            const auto drawn = std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) {
+                const auto* image = std::get_if<ImageDraw>(&item.content);
+                return image && image->sprite.Path() == sprite;
+            });
+            ASSERT_NE(drawn, list.rend());
+            const Rect picture{drawn->transform.Apply(drawn->rect.min), drawn->transform.Apply(drawn->rect.max)};
+            const auto row = [&](float share) { return picture.max.y - share * picture.Height(); };
+
+            const Rect mask = Stage::PixelRect(Part("DreamDetail/frame/mask"));
+            EXPECT_TRUE(picture.min.x <= mask.min.x + 1 && picture.max.x >= mask.max.x - 1 &&
+                        picture.min.y <= mask.min.y + 1 && picture.max.y >= mask.max.y - 1);
+            EXPECT_NEAR(picture.Width() / picture.Height(), 1168.f / 1920, 0.01);
+            EXPECT_LT(row(kLampsFoot), Stage::PixelRect(Part("DreamDetail/Info/plate")).min.y);
+            if (pixels.y / pixels.x < 2) continue;
+            EXPECT_LT(row(kFloorPropsTop), mask.max.y);
+            for (const char* over : {"Info/title", "RewardsBtn"})
+                EXPECT_GT(row(kFloorPropsFoot), Stage::PixelRect(Part(std::string("DreamDetail/") + over)).max.y)
+                    << over;
+        }
     }
 }
 
