@@ -1,6 +1,7 @@
 #include "dungeon_view/battle/battleground.h"
 
 #include <cctype>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -272,6 +273,7 @@ TEST_F(Battleground, AMonsterKilledWhileWincingStaysGoneUntilItsSlotIsReused) {
 }
 
 // The widest figures of the tables: a cursed chest's guard hits for eight digits, and a monster heals a share of nine.
+// A word with nothing to draw floats too, and stays somewhere.
 TEST_F(Battleground, FloatingNumbersStayWholeOnTheScreenAllTheirWay) {
     const auto floating = [] {
         std::vector<Node> boxes{FindOnPage("Status/NumBox")};
@@ -294,6 +296,7 @@ TEST_F(Battleground, FloatingNumbersStayWholeOnTheScreenAllTheirWay) {
             for (int time = 0; time < 2; ++time) {
                 BattleAnim(unit, FighterAnim::Heal, "+155516900", TextTint::Heal);
                 BattleAnim(unit, FighterAnim::Hurt, "-15147000", TextTint::Physical);
+                BattleAnim(unit, FighterAnim::None, " ", TextTint::Physical);
             }
         }
 
@@ -302,13 +305,14 @@ TEST_F(Battleground, FloatingNumbersStayWholeOnTheScreenAllTheirWay) {
             frame.min.x = Stage::PixelRect(bar).max.x;
         if (const Node bar = Stage::TryFind("MainCanvas/rightInterset"); bar.IsVisible())
             frame.max.x = Stage::PixelRect(bar).min.x;
-        ASSERT_EQ(std::ssize(floating()), 4 * std::ssize(everyone));
+        ASSERT_EQ(std::ssize(floating()), 6 * std::ssize(everyone));
         std::string outside;
         int faults = 0;
         for (int frames = 0; !floating().empty(); ++frames) {
             for (const Node& number : floating()) {
                 const Rect box = Stage::PixelRect(number);
-                if ((box.min.x < frame.min.x || box.max.x > frame.max.x) && ++faults <= 5)
+                const bool placed = std::isfinite(box.min.x) && std::isfinite(box.max.x);
+                if ((!placed || box.min.x < frame.min.x || box.max.x > frame.max.x) && ++faults <= 5)
                     outside += fmt::format("\n  {} at frame {}: {} to {}", number.Path(), frames, box.min.x, box.max.x);
             }
             driver.Wait(1.0 / 60);

@@ -127,7 +127,7 @@ struct Flight {
     float scale = 1;   // at rest
     float middle = 0;  // at rest, where it starts
     float start = 0;   // of the point that it grows about
-    float landing = 0;
+    bool rightwards = true;
 };
 
 // A number `width` wide at rest and centred on `centre` jumps `jump` to the side drawn, growing by kNumberPunch on
@@ -137,22 +137,21 @@ Flight PlanFlight(float centre, float width, float jump, bool rightwards, float 
     Flight flight;
     flight.scale = std::clamp((right - left - jump) / (width * (1 + kNumberPunch)), 0.f, 1.f);
     const float rest = width * flight.scale;
-    // How far what it covers at rest, from its start to its landing, must move to lie on the screen.
+    // What it covers at rest, from its start to its landing.
+    const auto low_end = [&](float middle, bool to_right) { return middle - rest / 2 - (to_right ? 0 : jump); };
     const auto inward = [&](bool to_right) {
-        const float low = centre - rest / 2 - (to_right ? 0 : jump);
-        const float high = low + rest + jump;
-        return low < left ? left - low : high > right ? right - high : 0.f;
+        const float low = low_end(centre, to_right);
+        return Inward(low, low + rest + jump, left, right);
     };
-    if (std::abs(inward(!rightwards)) < std::abs(inward(rightwards))) rightwards = !rightwards;
-    flight.middle = centre + inward(rightwards);
-    const float low = flight.middle - rest / 2 - (rightwards ? 0 : jump);
+    flight.rightwards = std::abs(inward(!rightwards)) < std::abs(inward(rightwards)) ? !rightwards : rightwards;
+    flight.middle = centre + inward(flight.rightwards);
+    const float low = low_end(flight.middle, flight.rightwards);
     const float high = low + rest + jump;
     // The share of its width that it grows about, as near its middle as the edges allow.
     float pivot = 0.5f;
     if (const float growth = rest * kNumberPunch; growth > 0)
         pivot = std::max(1 - (right - high) / growth, std::min(pivot, (low - left) / growth));
     flight.start = flight.middle + (pivot - 0.5f) * rest;
-    flight.landing = flight.start + (rightwards ? jump : -jump);
     return flight;
 }
 
@@ -166,13 +165,12 @@ float InkBeyondBox(const Node& label) {
     return reach;
 }
 
-// The number stays whole between the screen's edges, or a wide window's side bars, also while the place that it
-// floats over grows by `swell`.
-void FloatNumber(const Node& place, const std::string& number, TextTint tint, float swell) {
-    const Node label = AddEntry(place.Find("NumBox"));
-    WriteNumber(label, number, tint);
-
+// Sizes the number and sets where it starts and grows about, so that it stays whole between the screen's edges, or a
+// wide window's side bars, also while the place that it floats over grows by `swell`. Gives the side it jumps to.
+bool KeepOnScreen(const Node& label, const Node& place, float swell, bool rightwards) {
     const Rect box = Stage::PixelRect(label);
+    // A word with nothing to draw has nothing to keep whole.
+    if (box.Width() <= 0) return rightwards;
     const float pixels_per_unit = box.Width() / label.Size().x;
     const float ink = InkBeyondBox(label) * pixels_per_unit;
     // Growing about its middle, the place takes the number out by as much as it takes the screen's edges in.
@@ -181,17 +179,22 @@ void FloatNumber(const Node& place, const std::string& number, TextTint tint, fl
     const float middle = Stage::PixelRect(place).Center().x;
     const float left = middle + (frame.min.x + margin - middle) / swell;
     const float right = middle + (frame.max.x - margin - middle) / swell;
-    const Flight flight = PlanFlight(box.Center().x, box.Width() + 2 * ink, kNumberJumpWidth * pixels_per_unit,
-                                     VisualChance(0, 1) > 0.5f, left, right);
-    const float pivot = 0.5f + (flight.start - flight.middle) / (box.Width() * flight.scale);
-    label.SetPivot({pivot, 0.5f}).SetScale(flight.scale);
-    const Rect placed = Stage::PixelRect(label);
-    const float start =
-        label.AnchoredPosition().x + (flight.start - (placed.min.x + pivot * placed.Width())) / pixels_per_unit;
-    label.SetAnchoredPosition({start, 0});
-    label.PunchScale(kNumberPunch * flight.scale, kNumberJumpSeconds, 1, 1);
+    const Flight flight =
+        PlanFlight(box.Center().x, box.Width() + 2 * ink, kNumberJumpWidth * pixels_per_unit, rightwards, left, right);
+    // A new pivot keeps the anchored position, and so lies where the middle of the box was.
+    label.SetPivot({0.5f + (flight.start - flight.middle) / (box.Width() * flight.scale), 0.5f})
+        .SetScale(flight.scale)
+        .SetAnchoredPosition(label.AnchoredPosition() + Vec2{(flight.start - box.Center().x) / pixels_per_unit, 0});
+    return flight.rightwards;
+}
 
-    const Vec2 landing{start + (flight.landing - flight.start) / pixels_per_unit, 0};
+void FloatNumber(const Node& place, const std::string& number, TextTint tint, float swell) {
+    const Node label = AddEntry(place.Find("NumBox"));
+    WriteNumber(label, number, tint);
+    const bool rightwards = KeepOnScreen(label, place, swell, VisualChance(0, 1) > 0.5f);
+    label.PunchScale(kNumberPunch * label.Scale().x, kNumberJumpSeconds, 1, 1);
+
+    const Vec2 landing{label.AnchoredPosition().x + (rightwards ? kNumberJumpWidth : -kNumberJumpWidth), 0};
     label.JumpAnchor(landing, kNumberJumpHeight, 1, kNumberJumpSeconds).OnComplete([label] {
         label.TweenAnchorY(kNumberFall, kNumberFadeSeconds).OnComplete([label] { label.Destroy(); });
     });

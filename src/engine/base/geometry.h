@@ -39,6 +39,13 @@ struct Rect {
     }
 };
 
+/// How far the span from `low` to `high` must move to lie between `least` and `most`, if it can.
+inline float Inward(float low, float high, float least, float most) {
+    if (high - low > most - least) return 0;
+    if (low < least) return least - low;
+    return high > most ? most - high : 0;
+}
+
 /// Distances inward from the four edges of a rectangle.
 struct Insets {
     float left = 0;

@@ -31,13 +31,6 @@ Sequence CountDots(Action action) {
     Run(action);
 }
 
-/// How far the span from `low` to `high` must move to lie between `least` and `most`, if it can.
-float Inward(float low, float high, float least, float most) {
-    if (high - low > most - least) return 0;
-    if (low < least) return least - low;
-    return high > most ? most - high : 0;
-}
-
 // The copy swells about its middle, so a copy of a control at the screen's edge is kept from swelling past it.
 void CentreOn(const Node& node, const Node& target) {
     const Rect goal = Stage::PixelRect(target);
