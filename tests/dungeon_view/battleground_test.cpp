@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/buffs.h"
+#include "battle/scheduler.h"
 #include "battle/skills/effects.h"
 #include "core/key_value_store.h"
 #include "core/notices.h"
@@ -14,6 +15,7 @@
 #include "dungeon_view/battle/choice/battle_bag.h"
 #include "dungeon_view/battle/choice/skill_menus.h"
 #include "dungeon_view/battle/fighter_anims.h"
+#include "dungeon_view/battle/fighter_details.h"
 #include "dungeon_view/battle/quick_items.h"
 #include "dungeon_view/battle/time_lines.h"
 #include "dungeon_view/dungeon_screen.h"
@@ -236,6 +238,49 @@ TEST_F(Battleground, WindowsOpenedInAFightLieOverItsFloatingWords) {
         for (const char* open : {"DunItemWindow", "HeroStatus", "QuickItemWindow", "ChangeEquip", "filter_panel",
                                  "DungeonPage/Skill_list", "DungeonPage/SettingWindow", "DungeonPage/exchangePanel"})
             FindWindow(open).Hide();
+    }
+}
+
+// An auto battle plays on while the player looks at one of the fight's windows, and can end the run beneath it. The
+// pages that end the run then come first: the windows close, rather than lie over them with ways out of a run that is
+// over.
+TEST_F(Battleground, ARunThatEndsUnderTheFightsWindowsClosesThem) {
+    const char* const windows[] = {"DungeonPage/SettingWindow",
+                                   "DungeonPage/exchangePanel",
+                                   "DungeonPage/MonsterDetail",
+                                   "DungeonPage/Doll_info",
+                                   "DungeonPage/Skill_list",
+                                   "HeroStatus",
+                                   "ChangeEquip",
+                                   "filter_panel",
+                                   "DunItemWindow",
+                                   "QuickItemWindow"};
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        Play("prepare run Dungeon_2");
+        Stage("MonsterRoom Mon_1 Mon_0");
+        const BattleState& fight = GameManager::battle();
+        OpenBagOnBattle();
+        SelectQuickItem(OpenBagOnBattle);
+        Setup_skill_list({});
+        ShowMonsterDetailInBattle(*fight.monstersInBattle[0]);
+        Show_doll_status(fight.heroesInBattle[1]);
+        ShowHeroStatusInDungeon({});
+        Equip_change(0, {});
+        Equip_filter_panel({});
+        OpenExchangePanel();
+        OpenBattleSetting();
+        driver.Wait(0.5);
+        for (const char* window : windows) ASSERT_TRUE(FindWindow(window).IsVisible()) << window;
+
+        GameManager::GameOver(won);
+        driver.Wait(1);
+        for (const char* window : windows) EXPECT_FALSE(FindWindow(window).IsVisible()) << window;
+        std::string shown;
+        for (const char* page : {"EXPDropPanel", "EnergyBonus", "LosePage"})
+            if (FindWindow(page).IsVisible()) shown = page;
+        ASSERT_FALSE(shown.empty());
+        Play("uncovered " + shown);
     }
 }
 

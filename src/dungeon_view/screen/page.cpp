@@ -82,6 +82,13 @@ void PutFightAway() {
 
 }  // namespace
 
+void CloseFightWindows() {
+    for (const char* window : {"MonsterDetail", "Doll_info", "Skill_list", "SettingWindow", "exchangePanel"})
+        FindOnPage(window).Hide();
+    for (const char* window : {"DunItemWindow", "QuickItemWindow", "HeroStatus", "ChangeEquip", "filter_panel"})
+        FindWindow(window).Hide();
+}
+
 void Init() {
     BindSwipes();
     FindOnPage("Header/san/Plus").OnClick(OpenExchangePanel);

@@ -18,6 +18,10 @@ void EnterDungeonRoom(int dir);
 /// moves again. During a fight it only closes the settings.
 void RefreshDungeonRoom();
 
+/// Closes what a player can have open over a fight: its details and lists, the bag and the hero's page with their
+/// gear, the settings and the sanity trades. An auto battle can lose the fight, or end the run, beneath them.
+void CloseFightWindows();
+
 /// Shows an arrow for each tunnel of the current room.
 void ShowMoveButtons();
 

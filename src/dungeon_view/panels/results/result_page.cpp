@@ -8,6 +8,7 @@
 #include "core/notices.h"
 #include "core/player_data.h"
 #include "dungeon/results.h"
+#include "dungeon_view/screen/page.h"
 #include "economy/ads.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
@@ -127,7 +128,10 @@ void OpenSummaryPage() {
     OpenResultPage(page, "Success");
 }
 
-void OpenLosePage() { OpenResultPage(FindWindow("LosePage"), "Fail"); }
+void OpenLosePage() {
+    CloseFightWindows();
+    OpenResultPage(FindWindow("LosePage"), "Fail");
+}
 
 void AD_triple_candle(double coins, const Action& then) {
     const Node panel = PopOpen(FindWindow("AdsPanel"));

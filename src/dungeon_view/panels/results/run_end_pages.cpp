@@ -5,6 +5,7 @@
 #include "core/progression.h"
 #include "dungeon/results.h"
 #include "dungeon_view/panels/results/result_page.h"
+#include "dungeon_view/screen/page.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "heroes/power_index.h"
@@ -47,7 +48,10 @@ void LeadOnTo(const Node& page, const Action& next) {
 
 }  // namespace
 
+// A run's end opens one of these first, or the lose page. The fight's windows lie over the pages that end a run,
+// and what they offer would act on a run that is over, so a run ended under them closes them.
 void Show_hero_exp_progress(const SoulExpGain& gain) {
+    CloseFightWindows();
     const Node page = FindWindow("EXPDropPanel").Show();
     ShowHero(page.Find("frame"));
     ShowSoulLevel(page.Find("frame/LevelInfo"), gain);
@@ -55,6 +59,7 @@ void Show_hero_exp_progress(const SoulExpGain& gain) {
 }
 
 void ShowEnergyBonus(const SanityBonus& bonus) {
+    CloseFightWindows();
     const Node page = FindWindow("EnergyBonus").Show();
     const Node frame = page.Find("frame");
     frame.Find("coin_got/coinNum").SetText("x" + NumberText(bonus.coins_before));

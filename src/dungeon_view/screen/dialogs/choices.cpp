@@ -8,6 +8,7 @@
 #include "dungeon/run.h"
 #include "dungeon/run_bag.h"
 #include "dungeon_view/dungeon_screen.h"
+#include "dungeon_view/screen/page.h"
 #include "economy/ads.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
@@ -80,8 +81,7 @@ void TryEvent(const Node& panel, const RunChoice& choice, bool again) {
 }  // namespace
 
 void DungeonChoosePanel(const RunChoice& choice, bool is_gamble, bool is_exit) {
-    // An auto battle can be lost while one of these is open.
-    for (const char* window : {"SettingWindow", "exchangePanel"}) FindOnPage(window).Hide();
+    CloseFightWindows();
     const Node panel = PopOpen(FindOnPage("ChoosePanel"));
     WriteChoice(panel, choice);
     panel.Find("nobtn").SetActive(!is_exit).OnClick(Answer(panel, choice.on_left));
