@@ -33,6 +33,21 @@ Ref<Equipment> Piece(double vit) {
 
 void Hold(const char* blessing) { DungeonManager::data().hero->BlessList.push_back(New<Bless>(blessing, 0)); }
 
+// What a formula gives a class's hero for a statistic, from one set of attributes.
+struct FormulaCase {
+    int hero_class;
+    StatType stat;
+    double value;
+};
+
+void ExpectFormula(double (*formula)(StatType, const Attributes&), const Attributes& attributes,
+                   std::initializer_list<FormulaCase> cases, double factor = 1) {
+    for (const auto [hero_class, stat, value] : cases) {
+        CurHero().HeroClass = hero_class;
+        EXPECT_NEAR(formula(stat, attributes), value * factor, 1e-9) << hero_class << EnumName(stat);
+    }
+}
+
 TEST(HeroStats, BaseAttributesRoundInSinglePrecision) {
     EXPECT_EQ(HeroData::GetAttributeForHeroIndex(1, AttrType::VIT, 1, 1), 72);
     EXPECT_EQ(HeroData::GetAttributeForHeroIndex(1, AttrType::LUC, 1, 1), 39);
@@ -43,59 +58,43 @@ TEST(HeroStats, BaseAttributesRoundInSinglePrecision) {
 TEST(HeroStats, ClassFormulas) {
     Learn(SkillType::Skill_Speed, 1);
     Learn(SkillType::Skill_MAttack, 6);
-    struct Case {
-        int hero_class;
-        StatType stat;
-        double value;
-    };
-    for (const auto [hero_class, stat, value] : {Case{0, DOG_R, 80},
-                                                 {1, M_ATK, 6629.3},
-                                                 {2, SPE, 1360},
-                                                 {6, SPE, 1260},
-                                                 {6, DOG_R, 60},
-                                                 {7, CRI, 42.5004},
-                                                 {7, Max_HP, 38349},
-                                                 {8, CRI_R, 100},
-                                                 {5, CRI, 0},
-                                                 {9, Max_HP, 0}}) {
-        CurHero().HeroClass = hero_class;
-        EXPECT_NEAR(GetStatusNum(stat, {1, 10, 100, 1000, 20000}), value * 1.1, 1e-9) << hero_class << EnumName(stat);
-    }
+    ExpectFormula(GetStatusNum, {1, 10, 100, 1000, 20000},
+                  {{0, DOG_R, 80},
+                   {1, M_ATK, 6629.3},
+                   {2, SPE, 1360},
+                   {6, SPE, 1260},
+                   {6, DOG_R, 60},
+                   {7, CRI, 42.5004},
+                   {7, Max_HP, 38349},
+                   {8, CRI_R, 100},
+                   {5, CRI, 0},
+                   {9, Max_HP, 0}},
+                  1.1);
 }
 
 // A change of points is worth the formula without the base that the figure it changes already holds, and without
 // the bound, which belongs to the whole figure.
 TEST(HeroStats, AShareOfPointsHasNoBaseAndNoBound) {
-    struct Case {
-        int hero_class;
-        StatType stat;
-        double value;
-    };
-    for (const auto [hero_class, stat, value] :
-         {Case{0, CRI, 41.0004}, {0, DOG_R, 141}, {8, CRI_R, 1030}, {5, CRI, 0}}) {
-        CurHero().HeroClass = hero_class;
-        EXPECT_NEAR(GetStatusShare(stat, {1, 10, 100, 1000, 20000}), value * 1.1, 1e-9) << hero_class << EnumName(stat);
-    }
+    ExpectFormula(GetStatusShare, {1, 10, 100, 1000, 20000},
+                  {{0, CRI, 41.0004}, {0, DOG_R, 141}, {8, CRI_R, 1030}, {5, CRI, 0}}, 1.1);
 
     // At star 3, with the knacks of the mage (level 4) and of the runner (level 2), which no other class has.
     CurHero().Star = 3;
     Learn(SkillType::Skill_MAttack, 4);
     Learn(SkillType::Skill_Speed, 2);
-    for (const auto [hero_class, stat, value] : {Case{1, M_ATK, 308.36},
-                                                 {1, CRI, 1.25073},
-                                                 {4, SPE, 819.39},
-                                                 {4, CRI, 0.07345},
-                                                 {4, CRI_R, 13.52},
-                                                 {2, SPE, 382.2},
-                                                 {6, SPE, 351},
-                                                 {6, DOG_R, 15.6},
-                                                 {7, CRI, 0.36556},
-                                                 {7, M_ATK, 258.96},
-                                                 {8, CRI, 0.47073},
-                                                 {8, SPE, 651.3}}) {
-        CurHero().HeroClass = hero_class;
-        EXPECT_NEAR(GetStatusShare(stat, {3, 7, 50, 200, 40}), value, 1e-9) << hero_class << EnumName(stat);
-    }
+    ExpectFormula(GetStatusShare, {3, 7, 50, 200, 40},
+                  {{1, M_ATK, 308.36},
+                   {1, CRI, 1.25073},
+                   {4, SPE, 819.39},
+                   {4, CRI, 0.07345},
+                   {4, CRI_R, 13.52},
+                   {2, SPE, 382.2},
+                   {6, SPE, 351},
+                   {6, DOG_R, 15.6},
+                   {7, CRI, 0.36556},
+                   {7, M_ATK, 258.96},
+                   {8, CRI, 0.47073},
+                   {8, SPE, 651.3}});
     CurHero().HeroClass = 1;
     EXPECT_NEAR(GetStatusNum(CRI, {3, 7, 50, 200, 40}), 3.20073, 1e-9);
 }
